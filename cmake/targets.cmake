@@ -1,0 +1,41 @@
+# One folder is one target. These functions say so once.
+
+# Lists the .cpp files of a folder and its sub-folders, less those whose path below it matches EXCEPT.
+function(tessarune_sources result folder except)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${folder}/*.cpp)
+  if(except)
+    list(FILTER sources EXCLUDE REGEX "${except}")
+  endif()
+  list(TRANSFORM sources PREPEND ${folder}/)
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# tessarune_library(<name> <folder> [EXCEPT <regex>] [USES <library>...])
+# Headers are included by their path below the directory of the calling CMakeLists.txt.
+function(tessarune_library name folder)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "EXCEPT" "USES")
+  tessarune_sources(sources ${folder} "${arg_EXCEPT}")
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    set(scope PUBLIC)
+  else()
+    add_library(${name} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${name} ${scope} ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} ${scope} ${arg_USES})
+endfunction()
+
+# tessarune_program(<name> SOURCES <file>... [USES <library>...])
+function(tessarune_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")
+  add_executable(${name} ${arg_SOURCES})
+  target_link_libraries(${name} PRIVATE ${arg_USES})
+  if(TESSARUNE_SANITIZE)
+    target_link_libraries(${name} PRIVATE sanitizer_support)
+  endif()
+endfunction()
+
+if(TESSARUNE_SANITIZE)
+  add_library(sanitizer_support OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_support.cpp)
+endif()
