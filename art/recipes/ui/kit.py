@@ -1,0 +1,87 @@
+"""Layout nodes for the interface's buttons, plates, icons and texts. Their frames share one sheet."""
+
+from builder import svg
+from builder.layout import button, group, label, sprite
+
+from . import shapes
+from .shapes import CREAM, GREEN, LIP, SHADOW_MARGIN, TEAL
+
+GOLD = "#ffd23c"
+
+
+class Kit:
+    """Every method takes the keys common to all nodes (id, at, visible, ...) and returns a node."""
+
+    def __init__(self, res, sheet="images/ui/kit.jsn"):
+        self.res = res
+        self.palette = res.palette
+        self._sheet = res.sheet(sheet)
+
+    def frame(self, name, width, height, body, trim=True):
+        """A frame of the kit's sheet, drawn around 0,0."""
+        return self._sheet.add(f"{name}_{width:g}x{height:g}", width, height, body, centred=True, trim=trim)
+
+    def shape(self, name, width, height, body, **common):
+        return sprite(self.frame(name, width, height, body), **common)
+
+    # Plates
+
+    def plank(self, width, height, radius=28, **common):
+        margin = 2 * SHADOW_MARGIN
+        return self.shape(f"plank{radius}", width + margin, height + margin, shapes.plank(width, height, radius), **common)
+
+    def card(self, width, height, radius=20, **common):
+        return self.shape(f"card{radius}", width + 4, height + 4, shapes.card(width, height, radius), **common)
+
+    def well(self, width, height, **common):
+        return self.shape("well", width + 4, height + 4, shapes.well(width, height), **common)
+
+    def ribbon(self, width=524, **common):
+        """Its title belongs 12 above `at`."""
+        return self.shape("ribbon", width + 96, 176, shapes.ribbon(width), **common)
+
+    # Icons
+
+    def icon(self, name, size, line=TEAL.line, **common):
+        canvas = 2 * round(size * 0.7)
+        return self.shape(f"{name}_{line[1:]}", canvas, canvas, shapes.icon(name, size, line=line), **common)
+
+    def badge(self, text, label_id, **common):
+        """A red dot with a number, for the corner of a button."""
+        return group(self.shape("badge", 44, 44, svg.use("badge")), label(text, 24, CREAM, id=label_id, at=(0, -1)), **common)
+
+    # Buttons
+
+    def button(self, id, caption, *children, size=(340, 96), tone=GREEN, icon=None, label_id=None, font_size=None,
+               **common):
+        """A pill with a caption, which an `icon` may precede."""
+        width, height = size
+        normal, pressed = (self.frame(f"pill_{tone.lip[1:]}_{int(down)}", width, height + 4,
+                                      shapes.pill(width, height, tone, down), trim=False) for down in (False, True))
+        icon_size, middle = round(height * 0.52), -LIP / 2
+        text_x = icon_size * 0.6 if icon else 0
+        face = [self.icon(icon, icon_size, tone.line, at=(height * 0.56 - width / 2, middle)) if icon else None,
+                self.title(caption, font_size or round(height * 0.44), tone.line, id=label_id, at=(text_x, middle - 1))
+                if caption or label_id else None]
+        return button(normal, face, *children, pressed=pressed, id=id, **{"zoominontouch": True} | common)
+
+    def knob(self, id, icons, *children, size=88, tone=TEAL, **common):
+        """A round button. `icons` is a name, or several parted by blanks ("sound off")."""
+        canvas = 2 * round(size * 0.68)
+        normal, pressed = (self.frame(f"knob_{icons.replace(' ', '_')}_{tone.lip[1:]}_{int(down)}", canvas, canvas,
+                                      shapes.knob(icons, size, tone, down), trim=False) for down in (False, True))
+        return button(normal, *children, pressed=pressed, id=id, **{"zoominontouch": True} | common)
+
+    # Texts
+
+    def title(self, text, size, outline=None, colour=CREAM, **options):
+        """Light text with a dark outline: for wood, cloth and buttons."""
+        return label(text, size, colour, outline=outline or self.palette["wood_line"], **options)
+
+    def ink(self, text, size=28, **options):
+        """Dark text for paper. Give it a `width` and a `height` to wrap."""
+        return label(text, size, self.palette["ink"], **options)
+
+    def figure(self, text, size=28, colour=None, **options):
+        """Light text for a well."""
+        return label(text, size, colour or self.palette["paper"], **options)
