@@ -1,0 +1,1 @@
+"""The play screen: its HUD, its drawer and its banners."""
