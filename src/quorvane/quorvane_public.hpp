@@ -1,0 +1,42 @@
+// The facade: what a game asks of the framework, each forwarded to the module that does it.
+#pragma once
+
+#include "quorvane/quorvane_private.hpp"
+
+namespace quorvane {
+
+class quorvane_public {
+public:
+  using key = std::string_view;
+
+  explicit quorvane_public(quorvane_private& modules) : modules_(modules) {}
+
+  void init(const transfer_callback& on_transfer = {}) { modules_.init(on_transfer); }
+
+  // Game values and item counters
+
+  json_value get_sys_value(key name) const { return modules_.data.get(category::sys, name); }
+  void set_sys_value(key name, const json_value& value) { modules_.data.set(category::sys, name, value); }
+  json_value get_app_value(key name) const { return modules_.data.get(category::app, name); }
+  void set_app_value(key name, const json_value& value) { modules_.data.set(category::app, name, value); }
+  json_value get_app_info(key name) const { return modules_.appinfo.get_appinfo(name); }
+  json_value get_app_params(key name) const { return modules_.appinfo.get_appparams(name); }
+
+  std::optional<int> iap_get_var(key name) const { return modules_.counters.iap_get_var(name); }
+  void iap_set_var(key name, std::optional<int> value) { modules_.counters.iap_set_var(name, value); }
+  int iap_inc_var(key name, int step = 1) { return modules_.counters.iap_inc_var(name, step); }
+  void log_use_tools(const std::string& item_name) const { modules_.levelhelper.log_use_tools(item_name); }
+
+  // Dialogs
+
+  // Points
+
+  // Online services
+
+  // Ads
+
+private:
+  quorvane_private& modules_;
+};
+
+}  // namespace quorvane
