@@ -25,10 +25,12 @@ class Library:
         body = Template(body).safe_substitute(self._palette)
         needed = {}
         self._collect(body, set(_ID.findall(body)), needed)
+        styles = self._styles if "class=" in body + "".join(needed) else ""
+        self._collect(styles, set(), needed)
         content = f"<defs>{''.join(needed)}</defs>{body}"
         left, top = (-width / 2, -height / 2) if centred else (0, 0)
         return (f'<svg xmlns="{_SVG}" width="{width}" height="{height}" viewBox="{left} {top} {width} {height}" '
-                f'{_INHERITED}>{self._styles if "class=" in content else ""}{content}</svg>')
+                f'{_INHERITED}>{styles}{content}</svg>')
 
     def _collect(self, text, local_ids, needed):
         for name in _REFERENCE.findall(text):
