@@ -1,5 +1,7 @@
 """Layout nodes for the interface's buttons, plates, icons and texts. Their frames share one sheet."""
 
+from functools import partial
+
 from builder import svg
 from builder.layout import button, group, label, sprite
 
@@ -15,11 +17,15 @@ class Kit:
     def __init__(self, res, sheet="images/ui/kit.jsn"):
         self.res = res
         self.palette = res.palette
-        self._sheet = res.sheet(sheet)
+        self._sheet = sheet
 
-    def frame(self, name, width, height, body, trim=True):
-        """A frame of the kit's sheet, drawn around 0,0."""
-        return self._sheet.add(f"{name}_{width:g}x{height:g}", width, height, body, centred=True, trim=trim)
+    def sheet_for(self, frame_name, area):
+        return self.res.sheet(self._sheet)
+
+    def frame(self, name, width, height, body, trim=True, state=""):
+        """A frame of the kit's sheet, drawn around 0,0. `state` tells apart the looks of one thing."""
+        name = f"{name}_{width:g}x{height:g}"
+        return self.sheet_for(name, width * height).add(name + state, width, height, body, centred=True, trim=trim)
 
     def shape(self, name, width, height, body, **common):
         return sprite(self.frame(name, width, height, body), **common)
@@ -35,6 +41,9 @@ class Kit:
 
     def well(self, width, height, **common):
         return self.shape("well", width + 4, height + 4, shapes.well(width, height), **common)
+
+    def hollow(self, width, height, **common):
+        return self.shape("hollow", width, height, shapes.hollow(width - 2, height - 2), **common)
 
     def ribbon(self, width=524, **common):
         """Its title belongs 12 above `at`."""
@@ -56,21 +65,24 @@ class Kit:
                **common):
         """A pill with a caption, which an `icon` may precede."""
         width, height = size
-        normal, pressed = (self.frame(f"pill_{tone.lip[1:]}_{int(down)}", width, height + 4,
-                                      shapes.pill(width, height, tone, down), trim=False) for down in (False, True))
         icon_size, middle = round(height * 0.52), -LIP / 2
         text_x = icon_size * 0.6 if icon else 0
         face = [self.icon(icon, icon_size, tone.line, at=(height * 0.56 - width / 2, middle)) if icon else None,
-                self.title(caption, font_size or round(height * 0.44), tone.line, id=label_id, at=(text_x, middle - 1))
+                self.title(caption, font_size or round(height * 0.46), tone.line, id=label_id, at=(text_x, middle - 1))
                 if caption or label_id else None]
-        return button(normal, face, *children, pressed=pressed, id=id, **{"zoominontouch": True} | common)
+        return self._pressable(f"pill_{tone.name}", (width, height + 4), partial(shapes.pill, width, height, tone),
+                               face, children, id=id, **common)
 
     def knob(self, id, icons, *children, size=88, tone=TEAL, **common):
         """A round button. `icons` is a name, or several parted by blanks ("sound off")."""
         canvas = 2 * round(size * 0.68)
-        normal, pressed = (self.frame(f"knob_{icons.replace(' ', '_')}_{tone.lip[1:]}_{int(down)}", canvas, canvas,
-                                      shapes.knob(icons, size, tone, down), trim=False) for down in (False, True))
-        return button(normal, *children, pressed=pressed, id=id, **{"zoominontouch": True} | common)
+        return self._pressable(f"knob_{icons.replace(' ', '_')}_{tone.name}", (canvas, canvas),
+                               partial(shapes.knob, icons, size, tone), children, id=id, **common)
+
+    def _pressable(self, name, size, draw, *children, **common):
+        normal = self.frame(name, *size, draw(pressed=False), trim=False)
+        pressed = self.frame(name, *size, draw(pressed=True), trim=False, state="_pressed")
+        return button(normal, children, pressed=pressed, **{"zoominontouch": True} | common)
 
     # Texts
 

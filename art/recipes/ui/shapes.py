@@ -11,7 +11,7 @@ LIP = 9
 """How far a button's face stands above its base."""
 KNOB_SIZE = 104
 
-_PRESSED_SINK = 6
+PRESSED_SINK = 6
 _PICTURES = {"gear", "off", "heart", "cracked-heart", "coin", "star", "star-empty", "envelope", "arrow", "wand", "video",
              "clock"}
 
@@ -19,16 +19,17 @@ _PICTURES = {"gear", "off", "heart", "cracked-heart", "coin", "star", "star-empt
 @dataclass(frozen=True)
 class Tone:
     """The colours of a button: its face from top to bottom, the lip that it rests on, and its outline."""
+    name: str
     face: tuple
     lip: str
     line: str
 
 
-GREEN = Tone(("#b4f050", "#5cc42c", "#3aa52c"), "#268a2c", "#17602c")
-TEAL = Tone(("#74dce0", "#2f9fb8", "#2a84ac"), "#1f6490", "#173563")
-RED = Tone(("#ff8a86", "#ee3b54", "#d62848"), "#a5153a", "#6e0a2a")
-PURPLE = Tone(("#b08cf5", "#6a48c0", "#5a38ac"), "#42288a", "#2a1466")
-STONE = Tone(("#cfd5e2", "#929bb3", "#7d86a2"), "#626a88", "#3f4563")
+GREEN = Tone("green", ("#b4f050", "#5cc42c", "#3aa52c"), "#268a2c", "#17602c")
+TEAL = Tone("teal", ("#74dce0", "#2f9fb8", "#2a84ac"), "#1f6490", "#173563")
+RED = Tone("red", ("#ff8a86", "#ee3b54", "#d62848"), "#a5153a", "#6e0a2a")
+PURPLE = Tone("purple", ("#b08cf5", "#6a48c0", "#5a38ac"), "#42288a", "#2a1466")
+STONE = Tone("stone", ("#cfd5e2", "#929bb3", "#7d86a2"), "#626a88", "#3f4563")
 
 
 def rounded(width, height, radius, x=0, y=0, **attributes):
@@ -59,10 +60,10 @@ def hollow(width, height, radius=20, x=0, y=0):
 
 def pill(width, height, tone, pressed=False):
     """A button without its caption. The middle of its face is LIP / 2 above 0,0."""
-    sink = _PRESSED_SINK if pressed else 0
+    sink = PRESSED_SINK if pressed else 0
     face_height, face_y = height - LIP - 4, sink - LIP / 2
     radius = face_height / 2
-    paint = f"face-{tone.lip[1:]}"
+    paint = f"pill-{tone.name}"
     stops = [tag("stop", offset=i / 2, stop_color=colour) for i, colour in enumerate(tone.face)]
     shine = face_height * 0.38
     return "".join([
