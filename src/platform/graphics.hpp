@@ -64,7 +64,7 @@ struct draw_command {
   texture_ptr source;
   blend_mode blend = blend_mode::normal;
   rect clip;
-  /// The command's range of the list's indices.
+  /// The command's range of the list's vertices, three to a triangle.
   int first = 0;
   int count = 0;
 
@@ -75,7 +75,6 @@ struct draw_command {
 struct draw_list {
   pixel_size size;
   std::vector<vertex> vertices;
-  std::vector<int> indices;
   std::vector<draw_command> commands;
 
   friend bool operator==(const draw_list&, const draw_list&) = default;

@@ -54,6 +54,8 @@ private:
     scene_options options;
   };
 
+  void without_interruption(const std::function<void()>& work);
+  bool is_known(const std::string& name) const;
   void begin(const change& wanted);
   void finish(const std::any& params);
   void drop_previous();
@@ -62,14 +64,14 @@ private:
   static void destroy(const handle<scene>& gone);
 
   stage& stage_;
-  group& layer_;
+  handle<group> layer_;
   std::map<std::string, factory, std::less<>> factories_;
   handle<scene> current_;
   handle<scene> previous_;
   handle<scene> loaded_ahead_;
   handle<display_object> shield_;
   std::deque<change> waiting_;
-  bool is_beginning_ = false;
+  bool is_busy_ = false;
 };
 
 }  // namespace platform

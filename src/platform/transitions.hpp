@@ -62,7 +62,7 @@ public:
   /// As above, for callbacks whose owner may go before the object does.
   tween to(display_object& target, tie life, transition_params params);
   /// Gives the object the values at once, and moves it back to where it was.
-  tween from(display_object& target, transition_params params);
+  tween from(display_object& target, const transition_params& params);
 
   /// Cancels every transition of the object.
   void cancel(const display_object& target);

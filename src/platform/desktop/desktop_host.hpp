@@ -5,24 +5,18 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
+#include "platform/desktop/startup_error.hpp"
 #include "platform/runtime.hpp"
 
 namespace platform {
-
-/// Why the app cannot start, in one line for the player.
-class startup_error : public std::runtime_error {
-public:
-  using std::runtime_error::runtime_error;
-};
 
 struct desktop_options {
   std::string title;
   /// The app's own folder below the XDG data and cache folders.
   std::filesystem::path app_folder;
-  /// Holds all the writable folders instead.
+  /// Holds all the writable folders instead, below the last name of `app_folder`.
   std::optional<std::filesystem::path> data_dir;
   std::filesystem::path resources;
   /// A picture among the resources.

@@ -38,8 +38,9 @@ private:
   platform::graphics& graphics_;
   const file_system& files_;
   std::map<std::pair<std::string, picture_use>, std::weak_ptr<texture>> pictures_;
+  /// Buttons and icons come and go with every popup: these are kept for the run.
   std::vector<texture_ptr> small_pictures_;
-  std::map<std::string, std::unique_ptr<typeface>, std::less<>> fonts_;
+  std::map<std::string, std::shared_ptr<typeface>, std::less<>> fonts_;
   std::map<std::tuple<const typeface*, int, std::string>, std::weak_ptr<texture>> lines_;
   std::size_t next_line_sweep_ = 0;
 };

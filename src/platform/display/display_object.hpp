@@ -101,8 +101,8 @@ public:
   /// It and all its ancestors are visible and have some opacity.
   bool is_shown() const;
 
-  // Input. A touch goes to the topmost object under the finger, up through its ancestors, and on to the
-  // objects below, until a listener answers true.
+  // Input. A touch is offered to the objects under the finger from the top down, to a group after its
+  // children, until a listener answers true.
 
   handlers<const touch_event&> touched;
   handlers<const tap_event&> tapped;

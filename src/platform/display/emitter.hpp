@@ -7,6 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/clock.hpp"
 #include "platform/display/display_object.hpp"
 #include "platform/random_source.hpp"
 
@@ -77,6 +78,7 @@ private:
   std::vector<particle> particles_;
   float elapsed_ = 0;
   float owed_ = 0;
+  milliseconds last_frame_;
 };
 
 }  // namespace platform

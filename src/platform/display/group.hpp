@@ -41,6 +41,9 @@ public:
   /// The box beyond which the children are neither drawn nor touched.
   virtual std::optional<rect> clip_box() const { return std::nullopt; }
 
+  /// Its whole box receives touches, not only what it holds.
+  virtual bool is_solid() const { return false; }
+
   /// Asked of the ancestors of whatever handles a touch, as the finger moves: true takes the touch over.
   virtual bool intercepts(const touch_event& /*event*/) { return false; }
   /// Asked from the object under the pointer upwards; true when the turn of the wheel was used.
@@ -52,6 +55,7 @@ protected:
 
 private:
   friend class display_object;
+  friend class stage;
 
   void adopt(std::unique_ptr<display_object> object);
   std::unique_ptr<display_object> release(const display_object& object);
@@ -80,7 +84,9 @@ private:
 /// its siblings and nothing else. Its whole box receives touches.
 class canvas : public container {
 public:
-  canvas(platform::stage& stage, size extent);
+  using container::container;
+
+  bool is_solid() const override { return true; }
 
 protected:
   void draw(painter& with) const override;

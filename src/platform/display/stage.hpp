@@ -41,6 +41,9 @@ public:
   /// Above even that: alerts and the activity indicator.
   group& overlay() { return *overlay_; }
 
+  /// The parent of both.
+  group& top() { return *top_; }
+
   const platform::clock& clock() const { return clock_; }
   platform::assets& assets() { return assets_; }
   platform::timers& timers() { return timers_; }
@@ -75,6 +78,7 @@ public:
 
 private:
   friend class display_object;
+  friend class group;
 
   size content_size_;
   const platform::clock& clock_;

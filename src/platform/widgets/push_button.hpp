@@ -53,6 +53,7 @@ public:
   void press();
 
   rect local_bounds() const override { return {0, 0, size_.width, size_.height}; }
+  bool is_solid() const override { return true; }
 
 protected:
   point pivot() const override { return anchor_point(); }

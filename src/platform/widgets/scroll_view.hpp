@@ -43,6 +43,7 @@ public:
 
   rect local_bounds() const override { return {0, 0, options_.box.width, options_.box.height}; }
   std::optional<rect> clip_box() const override { return local_bounds(); }
+  bool is_solid() const override { return true; }
   bool intercepts(const touch_event& event) override;
   bool on_wheel(float notches_up) override;
 
@@ -51,6 +52,7 @@ private:
   void grab(point at);
   void drag_to(point at);
   void let_go();
+  void start_coasting();
   void coast(milliseconds now);
   void stop_moving();
   void finish_scroll();

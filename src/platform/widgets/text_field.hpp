@@ -49,6 +49,7 @@ public:
   bool has_focus() const { return stage().keyboard_focus() == this; }
 
   const lifetime& life() const override { return container::life(); }
+  bool is_solid() const override { return true; }
   void on_focus(bool gained) override;
   void on_text(std::string_view typed) override;
   bool on_key(const key_event& event) override;

@@ -1,0 +1,43 @@
+// The graphics interface on SDL. A texture is handed to the renderer when it is first drawn.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/desktop/sdl_renderer.hpp"
+#include "platform/graphics.hpp"
+
+namespace platform {
+
+class sdl_graphics final : public graphics {
+public:
+  /// With a window's renderer, pictures are decoded on other threads from the moment they are loaded. Without
+  /// one nothing is decoded, and no renderer is started, until something is drawn.
+  explicit sdl_graphics(std::unique_ptr<sdl_renderer> window = nullptr);
+
+  /// Told of a picture that turns out to be damaged when it is drawn.
+  std::function<void(std::string_view)> on_error;
+
+  texture_ptr load_texture(std::string file_bytes, picture_use use) override;
+  texture_ptr make_texture(bitmap pixels) override;
+  std::optional<bitmap> decode(std::string_view file_bytes) override;
+  std::string encode_png(const bitmap& pixels) override;
+  std::unique_ptr<typeface> load_typeface(const std::filesystem::path& file) override;
+  bitmap render(const draw_list& list) override;
+  std::size_t texture_bytes() const override;
+
+  sdl_renderer& renderer();
+  void present(const draw_list& list, SDL_Point origin);
+
+private:
+  struct device;
+  class lazy_texture;
+
+  SDL_Texture* uploaded(texture& picture);
+
+  /// Shared with the textures, which may be the last to go.
+  std::shared_ptr<device> device_;
+  bool decodes_ahead_;
+};
+
+}  // namespace platform

@@ -1,0 +1,196 @@
+#include "platform/desktop/sdl_renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+#include "platform/desktop/startup_error.hpp"
+
+namespace platform {
+namespace {
+
+SDL_BlendMode sdl_blend(blend_mode mode) {
+  const auto factors = [](SDL_BlendFactor source, SDL_BlendFactor destination, SDL_BlendFactor source_alpha,
+                          SDL_BlendFactor destination_alpha) {
+    return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source_alpha,
+                                      destination_alpha, SDL_BLENDOPERATION_ADD);
+  };
+  constexpr auto zero = SDL_BLENDFACTOR_ZERO;
+  constexpr auto one = SDL_BLENDFACTOR_ONE;
+  constexpr auto uncovered = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+  switch (mode) {
+    case blend_mode::add: return factors(one, one, zero, one);
+    case blend_mode::multiply: return factors(SDL_BLENDFACTOR_DST_COLOR, uncovered, zero, one);
+    case blend_mode::screen: return factors(one, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR, one, uncovered);
+    case blend_mode::mask: return factors(zero, SDL_BLENDFACTOR_SRC_ALPHA, zero, SDL_BLENDFACTOR_SRC_ALPHA);
+    case blend_mode::hole: return factors(zero, uncovered, zero, uncovered);
+    case blend_mode::normal: break;
+  }
+  return factors(one, uncovered, one, uncovered);
+}
+
+SDL_Rect whole_pixels(const rect& box) {
+  const auto nearest = [](float value) { return static_cast<int>(std::lround(value)); };
+  return {nearest(box.left), nearest(box.top), nearest(box.right()) - nearest(box.left),
+          nearest(box.bottom()) - nearest(box.top)};
+}
+
+/// The wanted size, or the largest of its shape that leaves the desktop's panels and a title bar their room.
+pixel_size fitted_to_screen(pixel_size wanted) {
+  SDL_Rect screen{};
+  if (SDL_GetDisplayUsableBounds(0, &screen) != 0 ||
+      (wanted.width <= screen.w && wanted.height <= screen.h)) {
+    return wanted;
+  }
+  const double scale = 0.92 * std::min(1.0 * screen.w / wanted.width, 1.0 * screen.h / wanted.height);
+  return {static_cast<int>(wanted.width * scale), static_cast<int>(wanted.height * scale)};
+}
+
+}  // namespace
+
+sdl_renderer::sdl_renderer() : video_(SDL_INIT_VIDEO) {
+  if (!video_.started()) throw startup_error(std::string("there is no display to open: ") + SDL_GetError());
+}
+
+std::unique_ptr<sdl_renderer> sdl_renderer::in_window(const std::string& title, pixel_size wanted) {
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  std::unique_ptr<sdl_renderer> made(new sdl_renderer);
+
+  // Without a display SDL falls back on a driver that shows nothing.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    throw startup_error("there is no display to open: neither X11 nor Wayland answers");
+  }
+  const pixel_size size = fitted_to_screen(wanted);
+  made->open(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_SetWindowMinimumSize(made->window(), std::min(180, size.width), std::min(320, size.height));
+  return made;
+}
+
+std::unique_ptr<sdl_renderer> sdl_renderer::offscreen() {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  std::unique_ptr<sdl_renderer> made(new sdl_renderer);
+  made->open("", {16, 16}, SDL_WINDOW_HIDDEN);  // only ever drawn to textures
+  return made;
+}
+
+void sdl_renderer::open(const std::string& title, pixel_size size, Uint32 flags) {
+  window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                 size.height, flags | SDL_WINDOW_OPENGL));
+  if (!window_) throw startup_error(std::string("cannot open a window: ") + SDL_GetError());
+
+  // Asked for by name: SDL would quietly fall back on its software renderer, which cannot blend as we need.
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  for (int i = 0; i < SDL_GetNumRenderDrivers() && !renderer_; ++i) {
+    SDL_RendererInfo driver{};
+    SDL_GetRenderDriverInfo(i, &driver);
+    const std::string_view name = driver.name;
+    if (name == "opengl" || name == "opengles2") renderer_.reset(SDL_CreateRenderer(window(), i, 0));
+  }
+  if (!renderer_) throw startup_error(std::string("OpenGL is not available: ") + SDL_GetError());
+}
+
+pixel_size sdl_renderer::output_size() const {
+  pixel_size size;
+  SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height);
+  return size;
+}
+
+sdl_texture_ptr sdl_renderer::new_texture(pixel_size size, SDL_TextureAccess access) {
+  sdl_texture_ptr made(
+      SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, access, size.width, size.height));
+  if (!made) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
+  SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
+  return made;
+}
+
+sdl_texture_ptr sdl_renderer::upload(const bitmap& premultiplied) {
+  sdl_texture_ptr made = new_texture(premultiplied.size, SDL_TEXTUREACCESS_STATIC);
+  SDL_UpdateTexture(made.get(), nullptr, premultiplied.bytes.data(), 4 * premultiplied.size.width);
+  return made;
+}
+
+SDL_Texture* sdl_renderer::layer(std::size_t depth, pixel_size size) {
+  if (std::exchange(layer_size_, size) != size) layers_.clear();
+  while (layers_.size() <= depth) {
+    layers_.push_back(new_texture(size, SDL_TEXTUREACCESS_TARGET));
+    SDL_SetTextureScaleMode(layers_.back().get(), SDL_ScaleModeNearest);
+  }
+  return layers_[depth].get();
+}
+
+void sdl_renderer::clear(const SDL_Rect* area, Uint8 alpha) {
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, alpha);
+  if (area) {
+    SDL_RenderFillRect(renderer_.get(), area);
+  } else {
+    SDL_RenderClear(renderer_.get());
+  }
+}
+
+void sdl_renderer::draw_triangles(const draw_list& list, const draw_command& command, SDL_Texture* source) {
+  const SDL_Rect clip = whole_pixels(command.clip);
+  if (clip.w <= 0 || clip.h <= 0) return;
+  SDL_RenderSetClipRect(renderer_.get(), &clip);
+  if (source) {
+    SDL_SetTextureBlendMode(source, sdl_blend(command.blend));
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_.get(), sdl_blend(command.blend));
+  }
+
+  const vertex& first = list.vertices[command.first];
+  constexpr int stride = sizeof(vertex);
+  SDL_RenderGeometryRaw(renderer_.get(), source, &first.position.x, stride,
+                        reinterpret_cast<const SDL_Color*>(first.rgba.data()), stride, &first.uv.x, stride,
+                        command.count, nullptr, 0, 0);
+}
+
+void sdl_renderer::play(const draw_list& list, SDL_Texture* bottom, const texture_lookup& lookup) {
+  std::vector<SDL_Texture*> sheets{bottom};
+  for (const draw_command& command : list.commands) {
+    if (command.type == draw_command::kind::begin_layer) {
+      sheets.push_back(layer(sheets.size() - 1, list.size));
+      SDL_SetRenderTarget(renderer_.get(), sheets.back());
+      const SDL_Rect area = whole_pixels(command.clip);
+      clear(&area, 0);
+    } else if (command.type == draw_command::kind::end_layer) {
+      SDL_Texture* finished = sheets.back();
+      sheets.pop_back();
+      SDL_SetRenderTarget(renderer_.get(), sheets.back());
+      draw_triangles(list, command, finished);
+    } else if (SDL_Texture* source = command.source ? lookup(*command.source) : nullptr;
+               source || !command.source) {
+      draw_triangles(list, command, source);
+    }
+  }
+}
+
+void sdl_renderer::present(const draw_list& list, SDL_Point origin, const texture_lookup& lookup) {
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  const SDL_Rect viewport{origin.x, origin.y, list.size.width, list.size.height};
+  SDL_RenderSetViewport(renderer_.get(), &viewport);
+  clear(nullptr, 255);
+  play(list, nullptr, lookup);
+  SDL_RenderPresent(renderer_.get());
+}
+
+bitmap sdl_renderer::read_back(const draw_list& list, const texture_lookup& lookup) {
+  const sdl_texture_ptr sheet = new_texture(list.size, SDL_TEXTUREACCESS_TARGET);
+  SDL_SetRenderTarget(renderer_.get(), sheet.get());
+  clear(nullptr, 0);
+  play(list, sheet.get(), lookup);
+
+  bitmap pixels{list.size, std::vector<std::uint8_t>(std::size_t{4} * list.size.width * list.size.height)};
+  SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.bytes.data(),
+                       4 * list.size.width);
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  return pixels;
+}
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+// A window with its OpenGL renderer, and the playing of draw lists on it. Colours are premultiplied
+// throughout.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/sdl.hpp"
+#include "platform/graphics.hpp"
+
+namespace platform {
+
+class sdl_renderer {
+public:
+  /// The renderer's own texture for one of the list's; null to leave those triangles out.
+  using texture_lookup = std::function<SDL_Texture*(texture&)>;
+
+  /// Both throw startup_error.
+  static std::unique_ptr<sdl_renderer> in_window(const std::string& title, pixel_size wanted);
+  static std::unique_ptr<sdl_renderer> offscreen();
+
+  SDL_Window* window() const { return window_.get(); }
+  pixel_size output_size() const;
+
+  sdl_texture_ptr upload(const bitmap& premultiplied);
+  /// Shows the list with its top-left corner at that pixel of a black window.
+  void present(const draw_list& list, SDL_Point origin, const texture_lookup& lookup);
+  /// The result is premultiplied.
+  bitmap read_back(const draw_list& list, const texture_lookup& lookup);
+
+private:
+  sdl_renderer();
+
+  void open(const std::string& title, pixel_size size, Uint32 flags);
+  SDL_Texture* layer(std::size_t depth, pixel_size size);
+  sdl_texture_ptr new_texture(pixel_size size, SDL_TextureAccess access);
+  void play(const draw_list& list, SDL_Texture* bottom, const texture_lookup& lookup);
+  void draw_triangles(const draw_list& list, const draw_command& command, SDL_Texture* source);
+  void clear(const SDL_Rect* area, Uint8 alpha);
+
+  sdl_subsystem video_;
+  window_ptr window_;
+  renderer_ptr renderer_;
+  std::vector<sdl_texture_ptr> layers_;
+  pixel_size layer_size_;
+};
+
+}  // namespace platform
