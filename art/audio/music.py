@@ -33,7 +33,8 @@ BLOCK = Voice(lambda note, seconds: wood(note), 0.1, side=0.6)
 
 
 def held_chord(eighths):
-    return tuple((Voice(strings, 0.085, side, octave=4), f"{tone}:{eighths}") for tone, side in enumerate((-0.6, 0, 0.6)))
+    return tuple((Voice(strings, 0.085, side, octave=4), f"{tone}:{eighths}")
+                 for tone, side in enumerate((-0.6, 0, 0.6)))
 
 
 def map_theme(band):

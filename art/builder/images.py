@@ -28,5 +28,7 @@ class Font:
 
 
 def resource_path(name):
-    """Where a resource name lies in the folder: the framework's names stand as they are, the rest is below res/."""
+    """Where a name lies in the folder: below res/, unless it is the framework's or starts at the top with "/"."""
+    if name.startswith("/"):
+        return name[1:]
     return name if "quorvane" in name else f"res/{name}"

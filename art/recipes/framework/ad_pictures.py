@@ -26,7 +26,8 @@ def declare(res):
         window = (bar["xbar_content_width"], bar["xbar_content_height"])
         res.json(f"quorvane/images/ad_xbar/xbar_cfg_{orientation}.jsn", bar)
         picture(f"ad_xbar/bg_xbar_{orientation}", *_framed(bar["xbar_width"], bar["xbar_height"], 26, border=8))
-        picture(f"ad_xbar/mask_xbar_{orientation}", window[0] + 8, window[1] + 8, shapes.rounded(*window, 16, fill="#fff"))
+        picture(f"ad_xbar/mask_xbar_{orientation}", window[0] + 8, window[1] + 8,
+                shapes.rounded(*window, 16, fill="#fff"))
 
 
 def _buttons():
@@ -38,10 +39,12 @@ def _buttons():
         return 132, 68, lambda pressed: _captioned_pill(caption, tone, pressed)
 
     def app_button(pressed):
-        return shapes.rounded(596, 112, 22, fill="$board_dark" if pressed else "$board_light", stroke="url(#bevel)", stroke_width=4)
+        return shapes.rounded(596, 112, 22, fill="$board_dark" if pressed else "$board_light", stroke="url(#bevel)",
+                              stroke_width=4)
 
     return {
-        **{f"{surface}/btn_close": knob("close", 96) for surface in ("ad_screen", "ad_task", "ad_more", "scn_complete")},
+        **{f"{surface}/btn_close": knob("close", 96)
+           for surface in ("ad_screen", "ad_task", "ad_more", "scn_complete")},
         "ad_corner/btn_corner": knob("apps", 104, PURPLE),
         "ad_xbar/btn_more": knob("apps", _MORE_BUTTON, PURPLE),
         "ad_more/btn_item": pill(""),

@@ -1,8 +1,9 @@
-"""The framework's alert and its points shop."""
+"""The framework's alert, the buttons of its input prompt, and its points shop."""
 
 from builder.layout import box, group
 
 from ..ui.dialog import TEXT_WIDTH, DialogKit
+from ..ui.shapes import TEAL, pill
 
 _FOLDER = "quorvane_app/tui"
 _ROW_SIZE = (440, 104)
@@ -12,13 +13,16 @@ def declare(res):
     kit = DialogKit(res)
     _alert(kit)
     _points_shop(kit)
+    for name, pressed in (("btn", False), ("btn_o", True)):
+        res.picture(f"quorvane/images/input_prompt/{name}.png", 240, 80, pill(240, 76, TEAL, pressed), centred=True)
 
 
 def _alert(kit):
     """It has no ribbon, as its title is often empty. Buttons 1 and 2 are a pair; 3 stands alone."""
     buttons = [kit.side_button(f"btn_{n}", "", (x, 362), label_id=f"lbl_{n}") for n, x in ((1, -116), (2, 116), (3, 0))]
     kit.dialog(f"{_FOLDER}/quorvane_alert.tui",
-               kit.ink("", 34, id="lbl_title", width=TEXT_WIDTH, at=(0, 72)), kit.paragraph("", 176, size=30, id="lbl_content"),
+               kit.ink("", 34, id="lbl_title", width=TEXT_WIDTH, at=(0, 72)),
+               kit.paragraph("", 176, size=30, id="lbl_content"),
                buttons, mood="calm", ribbon=False, close=False, height=428, paper_end=298)
 
 

@@ -36,7 +36,8 @@ def star_row(kit, visible=True, **common):
 
 def fanfare(kit, moving):
     """What shines from behind a dialog when the player has won."""
-    rays = kit.res.picture("images/ui/sunburst.png", 880, 880, svg.use("sunburst", scale=4.4), density=0.75, centred=True)
+    rays = kit.res.picture("images/ui/sunburst.png", 880, 880, svg.use("sunburst", scale=4.4), density=0.75,
+                           centred=True)
     confetti = kit.res.picture("images/ui/confetti.png", *_CONFETTI_SIZE, _confetti(), density=2, centred=True)
     turning, thrown = sprite(rays, at=(0, 40)), group(sprite(confetti, at=(0, -100)))
     if moving:
@@ -47,7 +48,8 @@ def fanfare(kit, moving):
 
 
 def _big_star(kit, size):
-    return kit.shape("big_star", size + 40, size + 40, svg.tag("g", svg.symbol("star", size * 1.18), filter="url(#lift)"))
+    return kit.shape("big_star", size + 40, size + 40,
+                     svg.tag("g", svg.symbol("star", size * 1.18), filter="url(#lift)"))
 
 
 def _confetti():

@@ -41,7 +41,8 @@ def _won(kit):
 
 
 def _lost(kit):
-    quit_note = kit.paragraph("You left this level.\nIt will wait for you!", 290, id="lbl_pressed_quit_btn", visible=False)
+    quit_note = kit.paragraph("You left this level.\nIt will wait for you!", 290, id="lbl_pressed_quit_btn",
+                              visible=False)
     _with_friends(kit, "ccb/pop_game_level_failed.tui",
                   kit.icon("cracked-heart", 84, at=(0, 112)), kit.ink("Not this time...", 32, at=(0, 182)),
                   _goal_tray(kit, 290), challenge_view(kit.res, at=(0, 290)), quit_note,
@@ -49,7 +50,8 @@ def _lost(kit):
 
 
 def _out_of_moves(kit):
-    countdown = group(kit.well(112, 44), kit.icon("clock", 54, at=(-48, 0)), kit.figure("15", 28, id="lbl_time", at=(14, -1)),
+    countdown = group(kit.well(112, 44), kit.icon("clock", 54, at=(-48, 0)),
+                      kit.figure("15", 28, id="lbl_time", at=(14, -1)),
                       at=(8, 340))
     kit.dialog("ccb/pop_level_outofmoves.tui",
                kit.ink("Still to collect", 30, at=(0, 104)), _goal_tray(kit, 214), challenge_view(kit.res, at=(0, 214)),

@@ -14,7 +14,8 @@ def declare(res):
     kit.dialog("ccb/pop_game_congratulations.tui",
                kit.showpiece(y=156), star_row(kit, at=(0, 142)),
                kit.paragraph("You have cleared every level!\nAre there any stars left to win?", 284),
-               kit.main_button("btn_ok", "Hooray!", 420), [_app_slot(kit, number) for number in range(1, _APP_SLOTS + 1)],
+               kit.main_button("btn_ok", "Hooray!", 420),
+               [_app_slot(kit, number) for number in range(1, _APP_SLOTS + 1)],
                title="Congratulations!", mood="cheer", behind=fanfare(kit, moving=False), height=498, paper_end=350,
                footroom=250)
 
@@ -23,7 +24,8 @@ def declare(res):
     icons = [kit.icon(icon, 46, id=id, at=(-166, -5), visible=icon == "star") for id, icon in _RATE_ICONS.items()]
     still = {"size": (440, 96), "breath": None, "zoominontouch": None}
     kit.dialog("ccb/pop_rate.tui",
-               kit.showpiece(stars, y=130), kit.paragraph("Thank you for coming this far.\nWe hope you love the journey!", 246),
+               kit.showpiece(stars, y=130),
+               kit.paragraph("Thank you for coming this far.\nWe hope you love the journey!", 246),
                kit.main_button("btn_close", "Keep playing", 390, **still),
                kit.main_button("btn_rate", "", 390, icons, label_id="lbl_ratetitle", font_size=30, **still),
                title="Having fun?", mood="happy", height=468, paper_end=320)

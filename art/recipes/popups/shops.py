@@ -17,7 +17,8 @@ def declare(res):
 
     wait = group(kit.well(190, 56), kit.icon("clock", 64, at=(-86, 0)), kit.figure("", 34, id="lbl_time", at=(16, -1)),
                  at=(10, 300))
-    hearts = [kit.icon("heart", size, at=(x, y), rotation=x / 7) for x, y, size in ((-104, 16, 84), (104, 16, 84), (0, 0, 120))]
+    hearts = [kit.icon("heart", size, at=(x, y), rotation=x / 7)
+              for x, y, size in ((-104, 16, 84), (104, 16, 84), (0, 0, 120))]
     kit.dialog("ccb/pop_get_lives.tui",
                kit.showpiece(hearts, y=146), kit.ink("Next life in", 28, at=(0, 240)), wait,
                kit.price_button("btn_buy", "Refill all", 10, 424),

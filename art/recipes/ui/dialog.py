@@ -22,6 +22,11 @@ _LARGE_AREA = 130 * 130
 _MASCOTS = {"gloamfinch": "finch", "tarnwhistle": "marmot"}
 
 
+def mascot_drawing(edition, mood, size, **placing):
+    animal = _MASCOTS[edition.name]
+    return svg.symbol(animal if mood == "calm" else f"{animal}-{mood}", size, **placing)
+
+
 class DialogKit(Kit):
     """Within a dialog, x counts from the middle of the panel and y from its top edge."""
 
@@ -30,7 +35,9 @@ class DialogKit(Kit):
 
     def sheet_for(self, frame_name, area):
         """A large frame gets a sheet to itself, so that a popup loads little that it does not show."""
-        return self.res.sheet(f"images/ui/{frame_name}.jsn") if area > _LARGE_AREA else super().sheet_for(frame_name, area)
+        if area > _LARGE_AREA:
+            return self.res.sheet(f"images/ui/{frame_name}.jsn")
+        return super().sheet_for(frame_name, area)
 
     def dialog(self, name, *content, height, paper_end, title="", mood=None, ribbon=True, close=True, behind=None,
                footroom=0, entrance=False, autoplay=None):
@@ -79,13 +86,13 @@ class DialogKit(Kit):
 
     def mascot(self, mood, feet_y, alive=False):
         """One that is `alive` hops as the popup arrives, and breathes from then on."""
-        animal = _MASCOTS[self.res.edition.name]
-        drawing = svg.symbol(animal if mood == "calm" else f"{animal}-{mood}", _MASCOT_SIZE)
+        drawing = mascot_drawing(self.res.edition, mood, _MASCOT_SIZE)
         figure = self.shape(f"mascot_{mood}", _MASCOT_SIZE, _MASCOT_SIZE, drawing, at=(0, -0.43 * _MASCOT_SIZE))
         node = group(figure, at=(0, feet_y))
         if alive:
             hop = [(0, (0, feet_y)), (260, (0, feet_y - 22), "outSine"), (620, (0, feet_y), "outBounce")]
-            breaths = [(ms, (1.03, 0.96) if i % 2 else 1, "inOutSine") for i, ms in enumerate(range(0, IDLE_TIME + 1, 1000))]
+            breaths = [(ms, (1.03, 0.96) if i % 2 else 1, "inOutSine")
+                       for i, ms in enumerate(range(0, IDLE_TIME + 1, 1000))]
             node.animate(ENTRANCE, at=hop, scale=breaths)
         return node
 

@@ -34,7 +34,8 @@ class Kit:
 
     def plank(self, width, height, radius=28, **common):
         margin = 2 * SHADOW_MARGIN
-        return self.shape(f"plank{radius}", width + margin, height + margin, shapes.plank(width, height, radius), **common)
+        return self.shape(f"plank{radius}", width + margin, height + margin, shapes.plank(width, height, radius),
+                          **common)
 
     def card(self, width, height, radius=20, **common):
         return self.shape(f"card{radius}", width + 4, height + 4, shapes.card(width, height, radius), **common)
@@ -57,7 +58,8 @@ class Kit:
 
     def badge(self, text, label_id, **common):
         """A red dot with a number, for the corner of a button."""
-        return group(self.shape("badge", 44, 44, svg.use("badge")), label(text, 24, CREAM, id=label_id, at=(0, -1)), **common)
+        return group(self.shape("badge", 44, 44, svg.use("badge")), label(text, 24, CREAM, id=label_id, at=(0, -1)),
+                     **common)
 
     # Buttons
 

@@ -12,8 +12,8 @@ LIP = 9
 KNOB_SIZE = 104
 
 PRESSED_SINK = 6
-_PICTURES = {"gear", "off", "heart", "cracked-heart", "coin", "star", "star-empty", "envelope", "arrow", "wand", "video",
-             "clock"}
+_PICTURES = {"gear", "off", "heart", "cracked-heart", "coin", "star", "star-empty", "envelope", "arrow", "wand",
+             "video", "clock"}
 
 
 @dataclass(frozen=True)
@@ -78,7 +78,8 @@ def icon(name, size=56, x=0, y=0, line=TEAL.line):
     """One of drawings/icons.svg, about `size` across. A glyph is cream with an outline of `line`."""
     if name in _PICTURES:
         return use(f"icon-{name}", x, y, scale=size / 56)
-    layers = [use(f"glyph-{name}", fill=paint, stroke=paint, stroke_width=width) for paint, width in ((line, 13), (CREAM, 7))]
+    layers = [use(f"glyph-{name}", fill=paint, stroke=paint, stroke_width=width)
+              for paint, width in ((line, 13), (CREAM, 7))]
     return place(*layers, x=x, y=y, scale=size / 56)
 
 
