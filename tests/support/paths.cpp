@@ -5,6 +5,8 @@
 #include <fstream>
 #include <system_error>
 
+#include <unistd.h>
+
 namespace support {
 
 namespace fs = std::filesystem;
@@ -22,7 +24,9 @@ fs::path resource_dir(std::string_view edition) {
 }
 
 scratch_dir::scratch_dir() {
-  std::string pattern = fs::temp_directory_path() / "tessarune-test-XXXXXX";
+  // In memory where there is such a folder: every save is flushed, and a played level saves dozens of times.
+  const fs::path parent = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : fs::temp_directory_path();
+  std::string pattern = parent / "tessarune-test-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) throw std::system_error(errno, std::generic_category(), pattern);
   path_ = pattern;
 }
