@@ -43,6 +43,16 @@ class Node:
         self.tracks.setdefault(sequence, {}).update(tracks)
         return self
 
+    def rest_at_start(self, sequence):
+        """Poses the subtree as at the sequence's first keys, for what is shown before it plays. Returns the node."""
+        for node in self.walk():
+            for kind, keys in node.tracks.get(sequence, {}).items():
+                if kind in ("at", "scale"):
+                    setattr(node, kind, keys[0][1])
+                elif kind in ("rotation", "alpha"):
+                    node.keys[kind] = keys[0][1]
+        return self
+
     def walk(self):
         yield self
         for child in self.children:

@@ -5,6 +5,7 @@
 
 from builder import svg
 from builder.layout import bitmap_label, flipbook, group, sprite
+from builder.motion import swing
 from recipes.play import fonts
 
 from . import codes, pictures
@@ -72,13 +73,13 @@ def _blinking(res, name, drawing, period):
 
 def _halo(res, period):
     glint = sprite(board_frame(res, "glint", svg.use("spark", scale=2.6)), at=(-50, -49), scale=0.5)
-    glint.animate("loop", scale=_swing(period, 0.5, 1.15, 3), rotation=[(0, 0), (period, 180)])
+    glint.animate("loop", scale=swing(period, 0.5, 1.15, 3), rotation=[(0, 0), (period, 180)])
     return [sprite(board_frame(res, "lit", whole("overlay-lit"))), glint]
 
 
 def _bubble(res, period):
     cover = sprite(board_frame(res, "bubble", whole("overlay-bubble")), id="bb")
-    return cover.animate("loop", scale=_swing(period, (1.02, 0.98), (0.98, 1.03), 2))
+    return cover.animate("loop", scale=swing(period, (1.02, 0.98), (0.98, 1.03), 2))
 
 
 def _block(res, block_type, hits):
@@ -89,7 +90,7 @@ def _block(res, block_type, hits):
         return body.animate("static", rotation=[(0, 0), (1100, 360, "inOutSine")],
                             scale=[(0, 1), (550, 1.12, "inOutSine"), (1100, 1, "inOutSine")])
     if block_type == codes.BUD:
-        return standing(body).animate("loop", rotation=_swing(3600 + 200 * hits, -2.5, 2.5, 1))
+        return standing(body).animate("loop", rotation=swing(3600 + 200 * hits, -2.5, 2.5, 1))
     if block_type == codes.WEED:
         return body.animate("loop", rotation=[(3400, 0), (3500, -7), (3650, 7), (3800, -4), (3900, 0)])
     return body
@@ -98,7 +99,7 @@ def _block(res, block_type, hits):
 def _multiplier(res, factor):
     number = svg.text(f"x{factor}", 54, y=33, fill="#fff", outline="#a8400f", letter_spacing=2)
     lantern = sprite(board_frame(res, f"multiplier_{factor}", whole("lantern") + number), at=(0, 60))
-    return group(lantern, at=(0, -60)).animate("loop", rotation=_swing(3000, -3, 3, 1))
+    return group(lantern, at=(0, -60)).animate("loop", rotation=swing(3000, -3, 3, 1))
 
 
 def _bee(res):
@@ -122,8 +123,3 @@ def _bee(res):
 def _bee_drawing(wing_lift):
     return svg.place(svg.use("bee-wings", 0, 60 * (1 - wing_lift), scale=(1, wing_lift)), svg.use("bee-wingless"),
                      x=-47, y=-47, scale=0.6)
-
-
-def _swing(period, there, back, times):
-    """Keys that ease to and fro `times` times in a period."""
-    return [(period * i / (2 * times), back if i % 2 else there, "inOutSine") for i in range(2 * times + 1)]
