@@ -1,7 +1,8 @@
 """Slow work. A job is a call that returns bytes; it runs once for any given code and arguments."""
 
+import ast
 import hashlib
-import inspect
+import importlib.util
 import multiprocessing
 import os
 import sys
@@ -55,7 +56,7 @@ def _run(job, cache):
 
 @lru_cache(maxsize=None)
 def _code_hash(module_name):
-    """Covers the module's source and that of every module of ours whose functions, classes or self it imports."""
+    """Covers the module's source and that of every module of ours that it imports, however indirectly."""
     files = set()
     _collect_sources(sys.modules[module_name], files)
     return hashlib.sha1(b"".join(file.read_bytes() for file in sorted(files))).hexdigest()
@@ -67,6 +68,16 @@ def _collect_sources(module, files):
     if file is None or file in files or ART not in file.parents:
         return
     files.add(file)
-    for value in vars(module).values():
-        if inspect.ismodule(value) or callable(value):
-            _collect_sources(inspect.getmodule(value), files)
+    for imported in _imported_names(file, module.__package__):
+        _collect_sources(sys.modules.get(imported), files)
+
+
+def _imported_names(file, package):
+    """Whatever the file's top-level imports might name a module by."""
+    for statement in ast.parse(file.read_text()).body:
+        if isinstance(statement, ast.Import):
+            yield from (alias.name for alias in statement.names)
+        elif isinstance(statement, ast.ImportFrom):
+            source = importlib.util.resolve_name("." * statement.level + (statement.module or ""), package)
+            yield source
+            yield from (f"{source}.{alias.name}" for alias in statement.names)
