@@ -1,20 +1,25 @@
 # One folder is one target. These functions say so once.
 
 # Lists the .cpp files of a folder and its sub-folders, less those whose path below it matches EXCEPT.
+# A fourth argument keeps only those that match it.
 function(tessarune_sources result folder except)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${folder}/*.cpp)
+  get_filename_component(base ${folder} ABSOLUTE)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${base} ${base}/*.cpp)
   if(except)
     list(FILTER sources EXCLUDE REGEX "${except}")
+  endif()
+  if(ARGN)
+    list(FILTER sources INCLUDE REGEX "${ARGN}")
   endif()
   list(TRANSFORM sources PREPEND ${folder}/)
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# tessarune_library(<name> <folder> [EXCEPT <regex>] [USES <library>...])
+# tessarune_library(<name> <folder> [ONLY <regex>] [EXCEPT <regex>] [USES <library>...])
 # Headers are included by their path below the directory of the calling CMakeLists.txt.
 function(tessarune_library name folder)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "EXCEPT" "USES")
-  tessarune_sources(sources ${folder} "${arg_EXCEPT}")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "ONLY;EXCEPT" "USES")
+  tessarune_sources(sources ${folder} "${arg_EXCEPT}" "${arg_ONLY}")
   if(sources)
     add_library(${name} STATIC ${sources})
     set(scope PUBLIC)
