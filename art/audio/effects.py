@@ -1,5 +1,7 @@
 """The sound effects: marimba for moves, bells for rewards, all in C major pentatonic."""
 
+from recipes.board import codes
+
 from .instruments import bell, buzz, glass, harp, kalimba, marimba, rustle, slide, thud, wind, wood
 from .synth import mix, pentatonic
 
@@ -54,6 +56,22 @@ def fanfare():
     )
 
 
+def block_hit(block_type, hits_left):
+    """A knock, and the block giving way as its effect shows it, a quarter of a second later."""
+    if block_type == codes.BUD:
+        opening = glissando(harp, 0, 7, 0.03, 0.25) if hits_left == 0 else run(kalimba, "G4 C5", 0.05, 0.15)
+        return mix(0.5 * rustle(3000, 0.12), (0.22, opening))
+    if block_type == codes.WEED:
+        return mix(0.6 * rustle(1800, 0.15), (0.22, run(wood, "A4 E4 C4" if hits_left == 0 else "A4", 0.04)))
+    crumbling = mix(thud("G2"), 0.7 * rustle(900, 0.2)) if hits_left == 0 else 0.6 * rustle(1400, 0.08)
+    return mix(wood("C4"), (0.22, crumbling))
+
+
+def sprouting():
+    """The seed drops, the stem shoots up and the blossom opens."""
+    return mix((0.26, 0.7 * thud("E3", 0.12)), (0.42, 0.6 * slide("G4", "G5", 0.3, 0.8)), (0.8, run(bell, "C6 E6", 0.08)))
+
+
 # name -> (level, recipe). The game asks for these names, misspellings included.
 EFFECTS = {
     # Buttons and popups
@@ -82,6 +100,9 @@ EFFECTS = {
     "multipier": (USUAL, lambda: mix(run(bell, "G5 D6", 0.08, 0.3), 0.5 * slide("G4", "D5", 0.12))),
     "net_break": (USUAL, lambda: mix(0.6 * rustle(2400, 0.08), run(harp, "A3 E4 A4", 0.045, 0.25))),
     "pool": (SOFT, lambda: mix(0.6 * rustle(2000, 0.36), bubbles((-2, 2, 0, 4, 3), 0.06))),
+    **{f"{block}_{hits}": (USUAL, lambda block=block, hits=hits: block_hit(block, hits))
+       for block in codes.BLOCKS for hits in range(codes.MOST_HITS)},
+    **{str(codes.FIELD + colour): (SOFT, sprouting) for colour in codes.COLOURS_AND_ANY},
     # Boosters
     "arrow_use": (USUAL, lambda: mix(thud("E3", 0.15), wood("A4"), (0.02, 0.6 * run(harp, "A3 A3 A3", 0.045, 0.2)))),
     "light_all": (USUAL, wand_sweep),
