@@ -1,0 +1,1 @@
+"""The world: its map, the title and loading scenes, the level backgrounds and the app icon."""
