@@ -13,6 +13,7 @@
 #include "quorvane/core/mod_busy.hpp"
 #include "quorvane/core/mod_notification.hpp"
 #include "quorvane/core/mod_qvext.hpp"
+#include "quorvane/core/mod_random.hpp"
 #include "quorvane/progress/mgr_level.hpp"
 #include "quorvane/progress/mgr_lives.hpp"
 
@@ -65,6 +66,8 @@ public:
   fix_alert alerts{runtime.dialogs, calls, log};
   const core_context core{runtime, constants, flags, log,    files, calls, presses, events, data,
                           appinfo, counters,  stats, device, res,   lang,  audio,   alerts};
+  mod_random random{[this](int low, int high) { return static_cast<int>(runtime.random.between(low, high)); },
+                    [this] { return runtime.clock.epoch_seconds(); }};
   mod_qvext qvext{device, log, calls, lang, alerts};
   mod_busy busy{runtime.stage, runtime.dialogs};
   fps frame_rate{runtime.stage};

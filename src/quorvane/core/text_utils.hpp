@@ -25,7 +25,7 @@ std::string rm_begin_with(std::string_view text, std::string_view prefix);
 std::string_view trim(std::string_view text);
 /// ASCII letters only.
 std::string to_lower(std::string_view text);
-std::string replace_all(std::string text, std::string_view wanted, std::string_view replacement);
+std::string replace_all(std::string_view text, std::string_view wanted, std::string_view replacement);
 
 /// These two count UTF-8 characters, and never cut one in two.
 std::size_t character_count(std::string_view text);

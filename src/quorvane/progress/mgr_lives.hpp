@@ -24,6 +24,8 @@ public:
 
   int get_lives() const { return lives_; }
   bool is_lives_full() const { return lives_ >= lives_max_; }
+  std::int64_t get_curr_seconds_from_1970() const { return core_.runtime.clock.epoch_seconds(); }
+
   /// False when there is none left.
   bool consume_lives();
   /// That many, or all that are missing. False when they were full.

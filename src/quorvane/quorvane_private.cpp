@@ -1,0 +1,74 @@
+#include "quorvane/quorvane_private.hpp"
+
+namespace quorvane {
+namespace {
+
+constexpr std::string_view old_settings_file = "settings.jsn";
+
+}  // namespace
+
+quorvane_private::quorvane_private(platform::runtime& platform_runtime, const framework_options& options)
+    : runtime(platform_runtime),
+      constants(mod_const::load(runtime.files, options.server)),
+      log(flags, runtime.clock, runtime.files, runtime.device, options.console) {
+  connect_modules();
+}
+
+quorvane_private::~quorvane_private() {
+  runtime.stage.clear();
+}
+
+void quorvane_private::connect_modules() {
+  runtime.stage.error.connect(life_, [this](std::string_view error) { log.error(error); });
+}
+
+void quorvane_private::init(const transfer_callback& on_transfer) {
+  runtime.random.seed(runtime.clock.epoch_seconds());
+  qvext.init(runtime.services.ads);
+  flags.init(files);
+  data.init(device.get_target(), device.get_device());
+  transfer_init(on_transfer);
+
+  notifications.init();
+  lang.init(runtime.device.language);
+  levels.init();
+  lives.init();
+  audio.init();
+  count_first_start();
+
+  runtime.system.connect(life_, [this](const platform::system_event& event) { onSystemCall(event); });
+  if (runtime.device.has_back_key) {
+    runtime.keys.connect(life_, [this](const platform::key_event& event) { return onKey(event); });
+  }
+  if (flags.debug) {
+    log.debug("ads", data.get_all(category::ads));
+    log.debug("appcfg", data.get_all(category::appcfg));
+    log.debug("appparams", data.get_all(category::appparams));
+    log.debug("current level", levels.get_current_levelid());
+  }
+}
+
+void quorvane_private::transfer_init(const transfer_callback& on_transfer) {
+  const json_value version = appinfo.get_appinfo("ver");
+  const json_value recorded = data.get(category::sys, "ver_cur");
+  if (recorded.has_value()) {
+    if (recorded != version) calls.scall(on_transfer, recorded, json_value());
+  } else if (files.file_exists(old_settings_file, platform::folder::documents) &&
+             !data.get(category::sys, "old_setting_transfered").has_value()) {
+    data.set(category::sys, "old_setting_transfered", true);
+    calls.scall(on_transfer, json_value(),
+                files.read_file_jsnobj(old_settings_file, platform::folder::documents));
+  }
+  data.set(category::sys, "ver_cur", version);
+}
+
+bool quorvane_private::onKey(const platform::key_event& event) {
+  if (event.name != platform::key::back || event.phase != platform::key_phase::up) return false;
+  if (qvext.go_back()) return true;
+
+  platform::scene* receiver = runtime.scenes.current();
+  if (receiver) calls.scall([receiver] { receiver->goBack(); });
+  return true;
+}
+
+}  // namespace quorvane
