@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/signal.hpp"
+#include "quorvane/core/core_context.hpp"
 #include "quorvane/ui/layout/tui_event.hpp"
 #include "quorvane/ui/timeline/c_timeline.hpp"
-#include "quorvane/ui/ui_modules.hpp"
 
 namespace quorvane {
 
@@ -34,7 +34,7 @@ struct tui_options {
 
 class mgr_tui {
 public:
-  explicit mgr_tui(const ui_modules& modules);
+  explicit mgr_tui(const core_context& core);
   ~mgr_tui();
 
   /// A button of a current-format layout was released or cancelled, whether or not its listener hears of it.
@@ -49,13 +49,13 @@ public:
   /// Parses the bitmap fonts ahead of their first use.
   void preloadBMFFont(const std::vector<std::string>& font_files);
 
-  const ui_modules& modules() const { return modules_; }
+  const core_context& core() const { return core_; }
   mod_bmflabel& bmflabel() const { return *bmflabel_; }
   mgr_tui_0& legacy() const { return *legacy_; }
   layout_cache& documents() const { return *documents_; }
 
 private:
-  ui_modules modules_;
+  const core_context& core_;
   std::unique_ptr<layout_cache> documents_;
   std::unique_ptr<mod_bmflabel> bmflabel_;
   std::unique_ptr<mgr_tui_0> legacy_;

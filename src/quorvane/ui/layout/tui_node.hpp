@@ -130,6 +130,8 @@ public:
   layout_data* data() const;
 
 private:
+  tui_node layout_parent(const tui_node& given) const;
+
   platform::handle<platform::display_object> object_;
 };
 

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "quorvane/core/core_context.hpp"
 #include "quorvane/ui/popups/dlgScene.hpp"
 #include "quorvane/ui/popups/popup_effects.hpp"
-#include "quorvane/ui/ui_modules.hpp"
 
 namespace quorvane {
 
@@ -45,7 +45,7 @@ public:
   using factory = std::function<dlgScene&(platform::group& layer)>;
 
   /// Makes the popup layer, above the scenes.
-  explicit mgr_popup(const ui_modules& modules);
+  explicit mgr_popup(const core_context& core);
 
   /// The last step of show(): the popup has had create and will_enter, and its enter is still to come.
   platform::signal<dlgScene&> shown;
@@ -76,8 +76,8 @@ public:
   std::size_t popupCount() const { return open_popups().size(); }
   /// The popup shown last; nothing once any popup has been hidden since.
   const std::optional<std::string>& getCurrentPopSceneName() const { return scene_name_; }
-  /// Hands every open popup to `deliver`, oldest first.
-  void dispatchEventtoAllPopup(const std::function<void(dlgScene&)>& deliver) const;
+  /// To every open popup that is an event_receiver, oldest first.
+  void dispatchEventtoAllPopup(const framework_event& event) const;
 
   /// Makes the popup, sends it create and puts it on the stack, unless it is there. Null when it cannot.
   dlgScene* loadScene(std::string_view name, const std::any& params);
@@ -96,7 +96,7 @@ private:
   void send_closing(dlgScene& popup, platform::scene_phase phase);
   void tell_scene(platform::scene_phase phase, const std::string& popup_name);
 
-  ui_modules modules_;
+  const core_context& core_;
   platform::handle<platform::group> popup_layer_;
   std::map<std::string, factory, std::less<>> factories_;
   /// Oldest first.

@@ -29,21 +29,20 @@ struct anchor_record {
 struct tutorial_params {
   /// The screen's layout.
   tui_node root_obj;
-  /// These two name the files that the masks are kept in.
+  /// Names the files that the masks are kept in.
   int level = 0;
-  std::string ver_string;
   /// The lifetime of whoever answers the two functions.
   platform::tie owner;
   /// Asked first about every anchor id, when its step is shown.
   std::function<std::optional<anchor_record>(std::string_view anchor_id)> anchor_func;
   /// Carries out an accepted action, after the tutorial has moved on.
-  std::function<void(const std::string& cmd, const nlohmann::json& cmd_params)> command_func;
+  std::function<void(const std::string& cmd, const json_value& cmd_params)> command_func;
 };
 
 class mod_tutorial : public platform::group {
 public:
   /// Shows the first step of the tutorial file at once.
-  static mod_tutorial& start(mgr_tui& tui, const nlohmann::json& steps, tutorial_params params);
+  static mod_tutorial& start(mgr_tui& tui, const json_value& steps, tutorial_params params);
 
   mod_tutorial(platform::stage& stage, mgr_tui& tui, std::vector<tutorial_step> steps,
                tutorial_params params);

@@ -2,15 +2,13 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "platform/clock.hpp"
 #include "platform/geometry.hpp"
+#include "quorvane/core/json_value.hpp"
 
 namespace quorvane {
 
@@ -56,8 +54,8 @@ struct tutorial_action {
   /// A drag the other way does not count.
   bool single_track = false;
   std::string cmd;
-  /// Only the game knows what these mean. Never null.
-  std::shared_ptr<const nlohmann::json> cmd_params;
+  /// Only the game knows what these mean.
+  json_value cmd_params;
 };
 
 struct tutorial_step {
@@ -72,7 +70,7 @@ struct tutorial_step {
 
 /// The entries "1", "2", ... up to the first that is missing. One that is malformed is reported, and ends the
 /// list: a step that could not be left would lock the game.
-std::vector<tutorial_step> parse_tutorial_steps(const nlohmann::json& file,
+std::vector<tutorial_step> parse_tutorial_steps(const json_value& file,
                                                 const std::function<void(const std::string&)>& report);
 
 }  // namespace quorvane
