@@ -27,7 +27,7 @@ def _wander(x, y, reach, chance):
 def flier(sheet, theme, x, y, chance, size=1):
     """A firefly at dusk, a butterfly by day."""
     if theme.dusk:
-        node = sprite(sheet.add("firefly", 64, 64, svg.use("glow-fly", scale=1.8), centred=True), scale=size)
+        node = sprite(sheet.add("firefly", 64, 64, svg.use("firefly", scale=1.8), centred=True), scale=size)
         node.animate(SEQUENCE, alpha=swing(*chance.sample((1, 0.2), 2), chance.randint(2, 4)))
     else:
         colour = chance.choice(_BUTTERFLY_COLOURS)

@@ -53,7 +53,7 @@ def plant(theme, bends, spots):
     last = bends[-1]
     garden.crown(theme.regions[-1].sights[-1][0], last.x + last.shift, last.y - last.rise + 14)
     for top, region in sections:
-        garden.scatter([theme.wayside], top, 2, near_trail=True, prized=True)
+        garden.scatter([theme.wayside], top, 2 if theme.dusk else 1, near_trail=True, prized=True)
         garden.scatter(region.creatures, top, 2, prized=True)
     for top, region in sections:
         garden.scatter(region.trees, top, 20, at_sides=True)

@@ -121,7 +121,7 @@ TARNWHISTLE = (
            props("snow-conifer", "#2c8870", "#2c7484") + props("snow-conifer", "#389068", scale=1.2),
            props("boulder", "#ffffff") + props("berry-shrub", "#dcecfc") + props("crystals", "#98e0ff", scale=0.65),
            _SNOW_COVER, _creatures("fox rabbit"),
-           _sights("chalet #f8fbff, frozen-pond #8cd8f4", "camp #ee3b54, cave #58d0f0"), snowy=True),
+           _sights("chalet #f8fbff, frozen-pond #8cd8f4", "camp #ee3b54, frozen-pond #8cd8f4"), snowy=True),
     Region("High Tarn", ("#c8ec98", "#88d080", "#58b088"),
            props("conifer", "#2c9070") + props("snow-conifer", "#2c8478") + props("boulder", "#ffffff", scale=1.3),
            props("lupins", "#4878f0", "#ffd23c") + props("flowering-shrub", "#e86c98"),

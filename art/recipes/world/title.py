@@ -16,6 +16,7 @@ _PERCH = (0, 132)
 """Where the mascot stands, from the middle of the screen."""
 _PIECES = ("piece-11", "piece-16", "piece-15", "piece-12", "piece-13", "piece-14")
 _LOADING_PERIOD = 1200
+_ICONS = {"images/icon.png": 256, "/Icon.png": 96, "/Icon-xhdpi.png": 96}
 
 
 def declare(res):
@@ -27,7 +28,8 @@ def declare(res):
     res.layout("ccb/scn_mainmenu.tui", screen(pin("centre", title_picture(res), fliers, parade), version_corner(theme)),
                autoplay=SEQUENCE, loops=0)
     res.layout("ccb/scn_loading.tui", _loading_scene(res, theme), autoplay=SEQUENCE, loops=0)
-    res.picture("images/icon.png", 256, 256, _icon(theme))
+    for name, size in _ICONS.items():
+        res.picture(name, size, size, svg.place(_icon(theme), scale=size / 256))
 
 
 def title_picture(res):

@@ -28,7 +28,7 @@ def canopy(lantern_y):
 
 def fireflies(top):
     chance = random.Random(3)
-    return "".join(use("glow-fly", chance.uniform(20, WIDTH - 20), chance.uniform(top, HEIGHT), scale=chance.uniform(0.6, 1.2))
+    return "".join(use("firefly", chance.uniform(20, WIDTH - 20), chance.uniform(top, HEIGHT), scale=chance.uniform(0.6, 1.2))
                    for _ in range(26))
 
 
