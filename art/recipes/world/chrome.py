@@ -52,7 +52,8 @@ def _top_bar(kit):
 
 def _side_buttons(kit):
     mail_y = -_CORNER
-    return pin("bottom_right", kit.knob("btn_facebook", "friends", size=_KNOB, at=(-_CORNER, mail_y - _DRAWER_STEP - 8)),
+    return pin("bottom_right", kit.knob("btn_facebook", "friends", size=_KNOB,
+                                        at=(-_CORNER, mail_y - _DRAWER_STEP - 8)),
                kit.knob("btn_mail", "envelope", size=_KNOB, tone=PURPLE, at=(-_CORNER, mail_y)),
                kit.badge("0", "lbl_mail", id="lay_mail", at=(30 - _CORNER, mail_y - 30), visible=False))
 
@@ -69,8 +70,10 @@ def _banner(kit):
 
 def _main_menu(res, kit):
     return box(FULL, pin("centre", title_picture(res),
-                         kit.button("btn_play", "Play", size=(340, 104), tone=GREEN, font_size=54, at=(0, 292), breath=True),
-                         kit.button("btn_fbconnect", "Connect", size=(260, 72), tone=TEAL, icon="friends", at=(0, 396))),
+                         kit.button("btn_play", "Play", size=(340, 104), tone=GREEN, font_size=54, at=(0, 292),
+                                    breath=True),
+                         kit.button("btn_fbconnect", "Connect", size=(260, 72), tone=TEAL, icon="friends",
+                                    at=(0, 396))),
                version_corner(theme_of(res)), id="grp_mainmenu")
 
 

@@ -15,7 +15,8 @@ def pose(sheet, theme, size, mood=""):
 def idling(sheet, theme, size, sequence, period, **common):
     """Stands on `at` and breathes; once in a period it blinks, and once it waves."""
     calm, blink, happy = (pose(sheet, theme, size, mood) for mood in ("", "blink", "happy"))
-    frames = [(0, calm), (period * 0.3, blink), (period * 0.3 + 130, calm), (period * 0.62, happy), (period * 0.84, calm),
+    frames = [(0, calm), (period * 0.3, blink), (period * 0.3 + 130, calm), (period * 0.62, happy),
+              (period * 0.84, calm),
               (period, calm)]
     half_breaths = 2 * round(period / 1600)
     breathing = [(period * step / half_breaths, (0.98, 1.035) if step % 2 else 1, "inOutSine")

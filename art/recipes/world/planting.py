@@ -70,7 +70,8 @@ class _Garden:
         self._chance = random.Random(7)
         discs = [(x, y, trail.HALF_WIDTH + 6) for bend in bends for x, y in bend.points()[::2]]
         discs += [(x, y + 12, _BUTTON_REACH) for x, y in spots]
-        discs += [(x, bend.middle[1], _BROOK_REACH) for bend in bends if bend.is_bridge for x in range(0, SECTION + 40, 40)]
+        discs += [(x, bend.middle[1], _BROOK_REACH) for bend in bends if bend.is_bridge
+                  for x in range(0, SECTION + 40, 40)]
         self._discs = numpy.array(discs)
         self._prized = numpy.empty((0, 4))
         self._feet = numpy.empty((0, 3))
@@ -80,7 +81,8 @@ class _Garden:
         for scale in _SIGHT_SCALES:
             left, above, right, below = Placed(prop, 0, 0, scale).box
             x, y = (axis.ravel() for axis in numpy.meshgrid(numpy.arange(16 - left, SECTION - 16 - right, 20),
-                                                            numpy.arange(top + 4 - above, top + height - 24 - below, 20)))
+                                                            numpy.arange(top + 4 - above, top + height - 24 - below,
+                                                                         20)))
             boxes = numpy.stack([x + left * 0.85, y + above * 0.9, x + right * 0.85, y + below], axis=1)
             room = numpy.where(self._hides_prized(boxes), -1, self._room(boxes))
             best = room.argmax()
@@ -99,7 +101,8 @@ class _Garden:
             prop = kinds[(first + index) % len(kinds)]
             for _ in range(30):
                 x = chance.triangular(-30, 230, 0) if at_sides else chance.uniform(50, SECTION - 50)
-                candidate = Placed(prop, round(chance.choice((x, SECTION - x))), round(top + chance.uniform(0, SECTION)),
+                candidate = Placed(prop, round(chance.choice((x, SECTION - x))),
+                                   round(top + chance.uniform(0, SECTION)),
                                    round(chance.uniform(0.85, 1.12), 2), chance.random() < 0.5 and prized)
                 if self._fits(candidate, near_trail, _APART * (2 if prized else 0 if at_sides else 1)):
                     self._add(candidate, prized)

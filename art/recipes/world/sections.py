@@ -70,14 +70,16 @@ class _Painter:
     def trail(self, bends, top):
         near = [bend for bend in bends if _meets(top, bend.y - bend.rise, bend.y)]
         bridges = [bend.middle for bend in near if bend.is_bridge]
-        brook = self._land.add("brook", SECTION + 2 * _SEAM, 160, svg.use("brook", scale=ZOOM, color="$water"), centred=True)
+        brook = self._land.add("brook", SECTION + 2 * _SEAM, 160, svg.use("brook", scale=ZOOM, color="$water"),
+                               centred=True)
         bridge = self._props.add("footbridge", 180, 240, svg.use("footbridge", scale=ZOOM), centred=True)
         return [[sprite(brook, at=(SECTION / 2, y)) for _, y in bridges], [self._bend(bend) for bend in near],
                 [sprite(bridge, at=middle) for middle in bridges]]
 
     def scenery(self, scenery, top):
         margin = _GLOW_MARGIN * ZOOM
-        return [self._prop(placed, top) for placed in scenery if _meets(top, placed.box[1] - margin, placed.box[3] + margin)]
+        return [self._prop(placed, top) for placed in scenery if _meets(top, placed.box[1] - margin,
+                                                                        placed.box[3] + margin)]
 
     def air(self, section, top):
         chance = random.Random(section)
@@ -94,7 +96,8 @@ class _Painter:
         strength, width, height = 0.5 if self._theme.dusk else 0.2, 130, 8
         stops = [svg.tag("stop", offset=offset, stop_color=self._theme.shade, stop_opacity=strength * share)
                  for offset, share in ((0, 1), (0.45, 0.32), (1, 0))]
-        drawing = svg.tag("linearGradient", *stops, id="side") + svg.tag("rect", width=width, height=height, fill="url(#side)")
+        drawing = (svg.tag("linearGradient", *stops, id="side")
+                   + svg.tag("rect", width=width, height=height, fill="url(#side)"))
         shade = self._land.add("side_shade", width, height, drawing, trim=False)
         return group(sprite(shade, at=(x, _MAP_HEIGHT / 2), scale=(facing, _MAP_HEIGHT / height))
                      for x, facing in ((width / 2, 1), (SECTION - width / 2, -1)))
@@ -117,7 +120,8 @@ class _Painter:
 
     def _bend(self, bend):
         shift = abs(bend.shift)
-        image = self._land.add(f"bend_{shift}_{bend.rise}", shift + 2 * trail.HALF_WIDTH + 32, bend.rise + 2 * trail.OVERLAP,
+        image = self._land.add(f"bend_{shift}_{bend.rise}", shift + 2 * trail.HALF_WIDTH + 32,
+                               bend.rise + 2 * trail.OVERLAP,
                                trail.bend_drawing(shift, bend.rise, self._theme.trail), centred=True)
         return sprite(image, at=bend.middle, scale=(-1 if bend.shift < 0 else 1, 1))
 
@@ -127,7 +131,8 @@ class _Painter:
         caption = svg.text(placed.caption, 17.5 * ZOOM, y=-34 * ZOOM, outline="#5a2c10") if placed.caption else ""
         width, height = (2 * round((extent + _GLOW_MARGIN) * ZOOM) for extent in (prop.half_width, prop.height))
         image = self._props.add(name, width, height, prop.drawn(scale=ZOOM) + caption, centred=True)
-        placing = {"at": (placed.x, placed.y), "scale": (-placed.scale if placed.mirrored else placed.scale, placed.scale)}
+        placing = {"at": (placed.x, placed.y), "scale": (-placed.scale if placed.mirrored else placed.scale,
+                                                         placed.scale)}
         if part := ambience.moving_part(self._props, prop.drawing, ZOOM):
             return group(sprite(image), part, **placing)
         node = sprite(image, **placing)

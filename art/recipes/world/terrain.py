@@ -39,7 +39,8 @@ def hill(width, height, colours, phase=0, swell=HILL_SWELL):
     dapples = []
     for _ in range(width * height // 5000):
         x, y, size = chance.uniform(0, width), chance.uniform(swell + 14, height - 10), chance.uniform(5, 20)
-        dapples.append(tag("ellipse", cx=x, cy=y, rx=size, ry=size * 0.3, opacity=0.16, fill=chance.choice(colours[::2])))
+        dapples.append(tag("ellipse", cx=x, cy=y, rx=size, ry=size * 0.3, opacity=0.16,
+                           fill=chance.choice(colours[::2])))
     blades = [use("grass", x, _crest(x, phase, swell) + 3, scale=chance.uniform(0.35, 0.6), color=colours[0])
               for x in chance.sample(range(width), width // 28)]
     return "".join([definition, tag("path", d=f"{crest}V{height}H-8Z", fill=paint), *dapples, *blades,
@@ -76,7 +77,8 @@ def _clouds(theme, sky, width, horizon):
         spots, squash, opacity = ((0.2, 0.76, 1), (0.8, 0.8, 0.9), (0.98, 0.66, 0.6)), 0.6, 0.42
     else:
         spots, squash, opacity = ((0.1, 0.28, 0.9), (0.56, 0.2, 0.55), (0.94, 0.52, 1), (0.3, 0.66, 0.7)), 0.9, 0.92
-    return "".join(use("cumulus", width * x, horizon * y, scale=(size, size * squash), color=sky.clouds, opacity=opacity)
+    return "".join(use("cumulus", width * x, horizon * y, scale=(size, size * squash), color=sky.clouds,
+                       opacity=opacity)
                    for x, y, size in spots)
 
 
@@ -110,7 +112,8 @@ def _lake_and_peaks(sky, width, horizon):
     definition, paint = gradient(("#a8f0ec", "#2ec4c9", "#24a4c0"))
     glints = "".join(f"M{width * x:.0f} {horizon + y}h{length}" for x, y, length in
                      ((0.3, -4, 50), (0.56, -6, 70), (0.42, 8, 60), (0.66, 14, 44), (0.2, 16, 40), (0.5, 26, 50)))
-    return "".join([*peaks, _ridge(width, horizon - 22, near, 1, 5), _far_firs(width, horizon - 18, near, 0.42), definition,
+    return "".join([*peaks, _ridge(width, horizon - 22, near, 1, 5), _far_firs(width, horizon - 18, near, 0.42),
+                    definition,
                     tag("rect", y=horizon - 14, width=width, height=110, fill=paint),
                     tag("path", d=glints, stroke="#fff", stroke_width=2.5, opacity=0.6),
                     use("sailing-boat", width * 0.68, horizon + 6, scale=0.5)])

@@ -22,7 +22,8 @@ _ICONS = {"images/icon.png": 256, "/Icon.png": 96, "/Icon-xhdpi.png": 96}
 def declare(res):
     theme, sheet = theme_of(res), res.sheet(_SHEET)
     chance = random.Random(5)
-    fliers = [ambience.flier(sheet, theme, chance.choice((-1, 1)) * chance.uniform(150, 290), chance.uniform(-80, 400), chance, 0.7)
+    fliers = [ambience.flier(sheet, theme, chance.choice((-1, 1)) * chance.uniform(150, 290), chance.uniform(-80, 400),
+                             chance, 0.7)
               for _ in range(10 if theme.dusk else 4)]
     parade = _parade(sheet, 88, PERIOD / 4, 4, at=(0, 330))
     res.layout("ccb/scn_mainmenu.tui", screen(pin("centre", title_picture(res), fliers, parade), version_corner(theme)),
@@ -36,14 +37,16 @@ def title_picture(res):
     """The landscape, the wordmark and the mascot, about the middle of the screen."""
     theme, sheet = theme_of(res), res.sheet(_SHEET)
     backdrop = res.picture("images/title/title.jpg", vista.WIDTH, vista.HEIGHT, _title_landscape(theme), density=1.5)
-    wordmark = sprite(sheet.add("wordmark", 640, 220, _wordmark(res.edition.title, theme), centred=True), at=(0, -300))
+    wordmark = sprite(sheet.add("wordmark", 640, 220, _wordmark(res.edition.title, theme), centred=True),
+                      at=(0, -300), scale=0.95)
     wordmark.animate(SEQUENCE, at=ambience.swing((0, -300), (0, -308), 2))
     return group(sprite(backdrop), wordmark, mascot.idling(sheet, theme, 290, SEQUENCE, PERIOD, at=_PERCH))
 
 
 def version_corner(theme):
     """The version, under the patch that opens the debug console."""
-    return pin("bottom_right", label("", 20, "#fffdf2", 240, align="right", outline=theme.shade, id="lbl_ver", at=(-136, -26)),
+    return pin("bottom_right", label("", 20, "#fffdf2", 240, align="right", outline=theme.shade, id="lbl_ver",
+                                     at=(-136, -26)),
                rect((120, 70), "#000000", id="btn_admin", at=(-60, -35), alpha=0.01))
 
 
@@ -68,8 +71,10 @@ def _wordmark(name, theme):
     definition, gold = terrain.gradient(("#fffbd0", "#ffd83c", "#f58a1c"), (0.2, 0.55, 0.85))
     rim = svg.tag("g", lettering(35, "#fff3d6", 32), lettering(28, "#fff3d6", 32), filter="url(#lift)")
     sprigs = svg.use("leaves", -252, 62, scale=0.8, rotate=8) + svg.use("leaves", 252, 62, scale=(-0.8, 0.8), rotate=-8)
-    sparks = "".join(svg.use("spark", x, y, scale=size) for x, y, size in ((-232, -62, 1.5), (150, -62, 1.1), (282, -34, 1.3)))
-    return "".join([definition, rim, lettering(35, outline, 22), lettering(28, outline, 22), lettering(31, "#c4620f", 5.5),
+    sparks = "".join(svg.use("spark", x, y, scale=size)
+                     for x, y, size in ((-232, -62, 1.5), (150, -62, 1.1), (282, -34, 1.3)))
+    return "".join([definition, rim, lettering(35, outline, 22), lettering(28, outline, 22),
+                    lettering(31, "#c4620f", 5.5),
                     lettering(27, gold, 4.5), sprigs, sparks])
 
 
@@ -103,8 +108,10 @@ def _loading_scene(res, theme):
 def _icon(theme):
     sky = theme.backgrounds[0][0]
     tile = {"x": 8, "y": 8, "width": 240, "height": 240, "rx": 54}
-    scene = [svg.place(terrain.skyline(theme, sky, 512, 340), svg.place(terrain.hill(512, 140, theme.regions[0].ground), y=396),
+    scene = [svg.place(terrain.skyline(theme, sky, 512, 340),
+                       svg.place(terrain.hill(512, 140, theme.regions[0].ground), y=396),
                        scale=0.5), svg.symbol(f"{theme.mascot}-happy", 216, 128, 134)]
-    return "".join([svg.tag("clipPath", svg.tag("rect", **tile), id="tile"), svg.tag("g", *scene, clip_path="url(#tile)"),
+    return "".join([svg.tag("clipPath", svg.tag("rect", **tile), id="tile"),
+                    svg.tag("g", *scene, clip_path="url(#tile)"),
                     svg.tag("rect", **tile, fill="none", stroke="$wood_line", stroke_width=14),
                     svg.tag("rect", **tile, fill="none", stroke="url(#bevel)", stroke_width=8)])

@@ -71,7 +71,8 @@ def bends():
         mirrored = lane == _LAST_LANE
         for target, twelfths in route:
             target = _LAST_LANE - target if mirrored else target
-            course.append(Bend(section, _FIRST_LANE + lane * _LANE_GAP, y, (target - lane) * _LANE_GAP, twelfths * _RISE))
+            course.append(Bend(section, _FIRST_LANE + lane * _LANE_GAP, y, (target - lane) * _LANE_GAP,
+                               twelfths * _RISE))
             lane, y = target, y - twelfths * _RISE
     return course
 

@@ -13,13 +13,15 @@ WIDTH, HEIGHT = 768, 1136
 def vista(theme, sky, region, horizon, features=""):
     """Hills recede to the horizon between two woods. `features` stand in the clearing."""
     land = horizon + 44
-    return "".join([terrain.skyline(theme, sky, WIDTH, horizon), _hills(sky, region, land), _woods(region, land), features,
+    return "".join([terrain.skyline(theme, sky, WIDTH, horizon), _hills(sky, region, land), _woods(region, land),
+                    features,
                     _foreground(theme, region), _vignette(theme)])
 
 
 def canopy(lantern_y):
     """Dark boughs that hang into the top corners, each with a lantern."""
-    boughs = [use("thicket", x, y, scale=size, color="#23306a") for x, y, size in ((26, 168, 1), (200, 8, 1.2), (60, 70, 1.8))]
+    boughs = [use("thicket", x, y, scale=size, color="#23306a")
+              for x, y, size in ((26, 168, 1), (200, 8, 1.2), (60, 70, 1.8))]
     lantern = (tag("path", d=f"M106 90V{lantern_y}", stroke="#3a1f14", stroke_width=3)
                + use("hung-lantern", 106, lantern_y, scale=1.6))
     corner = lantern + "".join(boughs)
@@ -28,7 +30,8 @@ def canopy(lantern_y):
 
 def fireflies(top):
     chance = random.Random(3)
-    return "".join(use("firefly", chance.uniform(20, WIDTH - 20), chance.uniform(top, HEIGHT), scale=chance.uniform(0.6, 1.2))
+    return "".join(use("firefly", chance.uniform(20, WIDTH - 20), chance.uniform(top, HEIGHT),
+                       scale=chance.uniform(0.6, 1.2))
                    for _ in range(26))
 
 
@@ -63,4 +66,5 @@ def _foreground(theme, region):
 def _vignette(theme):
     stops = [tag("stop", offset=offset, stop_color=theme.shade, stop_opacity=opacity)
              for offset, opacity in ((0.5, 0), (1, 0.55 if theme.dusk else 0.16))]
-    return tag("radialGradient", *stops, id="dimming", r=0.75) + tag("rect", width=WIDTH, height=HEIGHT, fill="url(#dimming)")
+    return (tag("radialGradient", *stops, id="dimming", r=0.75)
+            + tag("rect", width=WIDTH, height=HEIGHT, fill="url(#dimming)"))
