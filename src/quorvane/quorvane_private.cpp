@@ -1,5 +1,7 @@
 #include "quorvane/quorvane_private.hpp"
 
+#include "quorvane/ui/popups/mod_input_prompt.hpp"
+
 namespace quorvane {
 namespace {
 
@@ -20,6 +22,11 @@ quorvane_private::~quorvane_private() {
 
 void quorvane_private::connect_modules() {
   runtime.stage.error.connect(life_, [this](std::string_view error) { log.error(error); });
+
+  events.to_popups.connect(life_,
+                           [this](const framework_event& event) { popups.dispatchEventtoAllPopup(event); });
+  popups.register_popup<scene_alert>(std::string(scene_alert::name), tui, popups);
+  popups.register_popup<mod_input_prompt>(std::string(mod_input_prompt::name), core, popups);
 }
 
 void quorvane_private::init(const transfer_callback& on_transfer) {
@@ -66,7 +73,8 @@ bool quorvane_private::onKey(const platform::key_event& event) {
   if (event.name != platform::key::back || event.phase != platform::key_phase::up) return false;
   if (qvext.go_back()) return true;
 
-  platform::scene* receiver = runtime.scenes.current();
+  platform::scene* receiver = popups.getTopScene();
+  if (!receiver) receiver = runtime.scenes.current();
   if (receiver) calls.scall([receiver] { receiver->goBack(); });
   return true;
 }

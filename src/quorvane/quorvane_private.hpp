@@ -16,6 +16,7 @@
 #include "quorvane/core/mod_random.hpp"
 #include "quorvane/progress/mgr_level.hpp"
 #include "quorvane/progress/mgr_lives.hpp"
+#include "quorvane/ui/popups/scene_alert.hpp"
 
 namespace quorvane {
 
@@ -75,6 +76,10 @@ public:
   mod_action actions{core};
 
   // UI toolkit
+
+  mgr_tui tui{core};
+  mgr_popup popups{core};
+  mod_alert alert{popups};
 
   // Progress
 

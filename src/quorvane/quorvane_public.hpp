@@ -29,6 +29,12 @@ public:
 
   // Dialogs
 
+  void show_alert(std::string title, std::string content, std::vector<std::string> buttons,
+                  platform::tie life = {}, alert_callback on_complete = {}) {
+    modules_.alert.show_alert(std::move(title), std::move(content), std::move(buttons), std::move(life),
+                              std::move(on_complete));
+  }
+
   // Points
 
   // Online services

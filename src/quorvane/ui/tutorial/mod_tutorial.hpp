@@ -70,24 +70,26 @@ private:
     platform::rect begin;
     platform::rect end;
 
-    bool is_dragged_by(const platform::touch_event& touch) const;
-    bool is_done_by(const platform::touch_event& touch) const;
+    bool is_met_by(const platform::touch_event& touch) const;
   };
+
+  using mask_callback = std::function<void(display_object& mask)>;
 
   bool is_abandoned() const { return !params_.root_obj || !params_.owner.alive(); }
   void finish();
   void fill_step(const tutorial_step& step, platform::display_object& mask);
   tui_node place(const tutorial_item& item, const tui_options& options);
   void show_tip(const tutorial_tip& tip);
+  std::string_view or_steps_own(std::string_view anchor_id) const;
   platform::rect resolve(const tutorial_area& area) const;
-  bool on_touch(const platform::touch_event& touch);
+  bool on_mask_touch(const platform::touch_event& touch);
   void accept(const tutorial_action& action);
 
   platform::display_object& creat_mask_snap(const tutorial_mask& mask);
-  void creat_mask_snap2(const tutorial_mask& mask, int step,
-                        std::function<void(platform::display_object&)> on_ready);
-  void save_snap(platform::display_object& snapshot, const std::string& file, std::function<void()> on_saved);
-  platform::texture_ptr saved_mask(const std::string& file) const;
+  void creat_mask_snap2(const tutorial_mask& mask, const mask_callback& on_ready);
+  void save_snap(const display_object& snapshot, const std::string& file, std::function<void()> on_saved);
+  /// Null when there is no such file, or it was made for a screen of another size.
+  display_object* show_saved_mask(const std::string& file);
 
   mgr_tui& tui_;
   std::vector<tutorial_step> t_data_;
@@ -100,6 +102,8 @@ private:
   platform::handle<group> group_;
   std::vector<live_action> actions_rt_;
   const tutorial_action* already_action_ = nullptr;
+  /// Ends when the step is left.
+  platform::lifetime step_life_;
 };
 
 }  // namespace quorvane

@@ -1,0 +1,28 @@
+#include "quorvane/ui/labels/utf8_text.hpp"
+
+#include <utf8cpp/utf8.h>
+
+namespace quorvane {
+namespace {
+
+bool continues_a_character(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
+}
+
+}  // namespace
+
+std::u32string code_points(std::string_view text) {
+  return utf8::utf8to32(utf8::replace_invalid(text));
+}
+
+std::string_view cut_to_bytes(std::string_view text, std::size_t max) {
+  if (text.size() <= max) return text;
+  while (max > 0 && continues_a_character(text[max])) --max;
+  return text.substr(0, max);
+}
+
+std::string_view without_last_character(std::string_view text) {
+  return text.empty() ? text : cut_to_bytes(text, text.size() - 1);
+}
+
+}  // namespace quorvane

@@ -1,0 +1,122 @@
+#include "quorvane/ui/widgets/ui_text.hpp"
+
+#include <array>
+#include <cstdlib>
+
+#include "platform/display/shapes.hpp"
+#include "quorvane/ui/widgets/Keyboard.hpp"
+#include "quorvane/ui/widgets/boxed_text.hpp"
+
+namespace quorvane {
+namespace {
+
+using platform::input_phase;
+
+constexpr float usual_font_size = 20;
+/// Screen pixels per content unit, above which the platform's fields need twice the font size.
+constexpr float high_density = 2;
+constexpr long last_system_without_background = 4;
+
+platform::text_field_options native_options(const core_context& core, const text_field_options& options) {
+  const bool is_dense = !core.device.is_android() && core.runtime.stage.pixel_scale > high_density;
+  const float font_size = options.size ? *options.size / 2 : usual_font_size;
+  const long system = std::strtol(core.runtime.device.platform_version.c_str(), nullptr, 10);
+  return {.extent = {options.bounds.width, options.bounds.height},
+          .font = options.font.empty() ? "AmericanTypewriter" : options.font,
+          .font_size = is_dense ? font_size * 2 : font_size,
+          .align = options.align,
+          .multi_line = options.isMultiLine,
+          .secure = options.isSecure,
+          .has_background = options.hasBackground.value_or(!core.device.is_apple() ||
+                                                           system > last_system_without_background),
+          .input_type = options.inputType};
+}
+
+class native_input final : public text_input {
+public:
+  native_input(platform::stage& stage, const core_context& core, const text_field_options& options)
+      : text_input(stage), field_(add<platform::text_field>(native_options(core, options))) {
+    field_.set_position(options.bounds.center());
+    field_.set_text(options.text);
+    field_.user_input.connect(life(),
+                              [&stage, tell = options.onInputEvent](const platform::input_event& event) {
+                                if (event.phase == input_phase::submitted) stage.set_keyboard_focus(nullptr);
+                                if (tell) tell(event);
+                              });
+    if (options.focusKeyboard) field_.take_focus();
+  }
+
+  void setPos(platform::point at) override { field_.set_position(at); }
+  platform::point getPos() const override { return field_.position(); }
+  void setFocus(bool /*focused*/) override { field_.take_focus(); }
+  void setText(std::string_view text) override { field_.set_text(std::string(text)); }
+  std::string getText() const override { return field_.value(); }
+  void setFillColor(platform::color ink) override { field_.set_text_color(ink); }
+
+private:
+  platform::text_field& field_;
+};
+
+class simulator_input final : public text_input {
+public:
+  simulator_input(platform::stage& stage, const text_field_options& options)
+      : text_input(stage),
+        box_(add_box(options.bounds)),
+        text_(add_text(options)),
+        kb_(stage.root().add<Keyboard>()) {
+    text_.setText("");
+    kb_->registerInput(box_, text_);
+    if (options.focusKeyboard) kb_->show();
+  }
+
+  void setPos(platform::point at) override { set_position(at); }
+  platform::point getPos() const override { return position(); }
+  void setFocus(bool focused) override {
+    if (kb_) focused ? kb_->show() : kb_->hide();
+  }
+  void setText(std::string_view text) override { text_.setText(text); }
+  std::string getText() const override { return text_.getText(); }
+  void setFillColor(platform::color ink) override { text_.setFillColor(ink); }
+
+protected:
+  void on_removal() override { remove(kb_); }
+
+private:
+  platform::rectangle& add_box(const platform::rect& bounds) {
+    constexpr float margin = 2;
+    auto& box = add<platform::rectangle>(
+        platform::rect::around(bounds.center(), {bounds.width + 2 * margin, bounds.height + 2 * margin}),
+        platform::color::from_bytes(180, 180, 180), margin);
+    box.stroke = platform::color::from_bytes(140, 140, 140);
+    box.strokeWidth = 1;
+    return box;
+  }
+
+  boxed_text& add_text(const text_field_options& options) {
+    return add<boxed_text>(
+        boxed_text_options{.bounds = options.bounds,
+                           .size = options.size.value_or(usual_font_size),
+                           .font = options.font.empty() ? std::string(widget_font) : options.font,
+                           .textColor = options.textColor,
+                           .align = options.align});
+  }
+
+  platform::rectangle& box_;
+  boxed_text& text_;
+  platform::handle<Keyboard> kb_;
+};
+
+}  // namespace
+
+std::string_view input_phase_name(input_phase phase) {
+  constexpr std::array<std::string_view, 4> names{"begin", "editing", "submitted", "ended"};
+  return names.at(static_cast<std::size_t>(phase));
+}
+
+text_input& ui_text::newText(const core_context& core, platform::group& parent,
+                             const text_field_options& options) {
+  if (core.flags.simulator) return parent.add<simulator_input>(options);
+  return parent.add<native_input>(core, options);
+}
+
+}  // namespace quorvane
