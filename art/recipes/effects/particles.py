@@ -115,7 +115,7 @@ class Effects:
                   for when, shade in (("start", "#ffffffff"), ("finish", colour + "00"))
                   for channel, value in zip(("Red", "Green", "Blue", "Alpha"), rgb(shade))}
         return emitter(texture, {
-            "maxParticles": count * 5, "duration": 0.1, "particleLifespan": 0.5, "particleLifespanVariance": 0.1,
+            "maxParticles": count, "duration": 0.1, "particleLifespan": 0.5, "particleLifespanVariance": 0.1,
             "angle": 0, "angleVariance": 180, "speed": speed, "speedVariance": speed / 3,
             "sourcePositionVariancex": 20, "sourcePositionVariancey": 20,
             "startParticleSize": 52, "finishParticleSize": 20, "rotationEndVariance": 120, **shades})
