@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -18,6 +19,8 @@ public:
   virtual std::int64_t epoch_seconds() const = 0;
   /// How far local time is ahead of UTC at that instant.
   virtual std::chrono::seconds utc_offset(std::int64_t epoch_seconds) const = 0;
+  /// The local time zone's abbreviation at that instant, such as "CET".
+  virtual std::string zone_name(std::int64_t epoch_seconds) const = 0;
 };
 
 /// A clock that moves only when told to.
@@ -31,6 +34,7 @@ public:
   milliseconds now() const override { return now_; }
   std::int64_t epoch_seconds() const override { return start_ + now_.count() / 1000; }
   std::chrono::seconds utc_offset(std::int64_t) const override { return utc_offset_; }
+  std::string zone_name(std::int64_t) const override { return utc_offset_.count() == 0 ? "UTC" : "LOCAL"; }
 
   void advance(milliseconds by) { now_ += by; }
   /// Sets the calendar forth or back, as the device's owner might. now() does not move.

@@ -27,6 +27,19 @@ void quorvane_private::connect_modules() {
                            [this](const framework_event& event) { popups.dispatchEventtoAllPopup(event); });
   popups.register_popup<scene_alert>(std::string(scene_alert::name), tui, popups);
   popups.register_popup<mod_input_prompt>(std::string(mod_input_prompt::name), core, popups);
+  connect_services();
+}
+
+void quorvane_private::connect_services() {
+  for (auto* source : {&actions.named_event, &levelhelper.named_event}) {
+    source->connect(life_,
+                    [this](const auto& name, const auto& params) { event_log.log_event(name, params); });
+  }
+  levels.level_unlocked.connect(life_, [this](int level) { tracker.trackevent_set_max_level(level); });
+  levels.level_completed.connect(life_, [this](int level, int score) {
+    gamenetworks.onLevelComplete(level);
+    gamenetworks.setScore(score);
+  });
 }
 
 void quorvane_private::init(const transfer_callback& on_transfer) {
@@ -36,11 +49,15 @@ void quorvane_private::init(const transfer_callback& on_transfer) {
   data.init(device.get_target(), device.get_device());
   transfer_init(on_transfer);
 
+  event_log.init();
+  api.init([this](const json_value& reply) { do_response(reply); });
   notifications.init();
+  facebook.init();
   lang.init(runtime.device.language);
   levels.init();
   lives.init();
   audio.init();
+  gamenetworks.init();
   count_first_start();
 
   runtime.system.connect(life_, [this](const platform::system_event& event) { onSystemCall(event); });

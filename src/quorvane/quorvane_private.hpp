@@ -17,6 +17,9 @@
 #include "quorvane/progress/mgr_level.hpp"
 #include "quorvane/progress/mgr_lives.hpp"
 #include "quorvane/ui/popups/scene_alert.hpp"
+#include "quorvane/services/mgr_gamenetworks.hpp"
+#include "quorvane/services/mod_share.hpp"
+#include "quorvane/services/social/mod_facebook.hpp"
 
 namespace quorvane {
 
@@ -89,10 +92,19 @@ public:
 
   // Online services
 
+  mod_log_event_flurry flurry{core};
+  mod_log_event event_log{core, flurry, qvext};
+  mgr_gta tracker{core, levels, flurry, qvext};
+  mod_api api{core};
+  mod_facebook facebook{core, api, tracker};
+  mgr_gamenetworks gamenetworks{core};
+  mod_share share{core, tracker, event_log};
+
   // Ads
 
 private:
   void connect_modules();
+  void connect_services();
   void transfer_init(const transfer_callback& on_transfer);
   void count_first_start();
   bool onKey(const platform::key_event& event);

@@ -39,6 +39,22 @@ public:
 
   // Online services
 
+  void log_event(const std::string& name, const platform::text_fields& params = {}) {
+    modules_.event_log.log_event(name, params);
+  }
+  bool share_is_available(const std::string& service) const { return modules_.share.is_available(service); }
+  void share_app(const platform::scene& from, const std::string& service, mod_share::callback on_done = {}) {
+    modules_.share.share_app(from, service, std::move(on_done));
+  }
+  void share_msg(const platform::scene& from, const share_options& options,
+                 mod_share::callback on_done = {}) {
+    modules_.share.share_msg(from, options, std::move(on_done));
+  }
+  void share_msg_with_imageobj(const platform::scene& from, const share_options& options,
+                               const platform::display_object* object, mod_share::callback on_done = {}) {
+    modules_.share.share_msg_with_imageobj(from, options, object, std::move(on_done));
+  }
+
   // Ads
 
 private:

@@ -54,6 +54,7 @@ void quorvane_private::do_session_start() {
   if (last_day.has_value() && last_day != today(runtime.clock)) {
     data.set(category::sys, "last_open_date", today(runtime.clock));
   }
+  api.request_delay_send();
 }
 
 }  // namespace quorvane

@@ -26,6 +26,12 @@ std::chrono::seconds system_clock::utc_offset(std::int64_t epoch_seconds) const 
   return std::chrono::seconds(localtime_r(&instant, &local) ? local.tm_gmtoff : 0);
 }
 
+std::string system_clock::zone_name(std::int64_t epoch_seconds) const {
+  const std::time_t instant = epoch_seconds;
+  std::tm local{};
+  return localtime_r(&instant, &local) && local.tm_zone ? local.tm_zone : "UTC";
+}
+
 bool browser_links::open_url(const std::string& url) {
   if (!url.starts_with("http://") && !url.starts_with("https://")) return false;
   std::erase_if(children_, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });

@@ -17,6 +17,7 @@ public:
   milliseconds now() const override;
   std::int64_t epoch_seconds() const override;
   std::chrono::seconds utc_offset(std::int64_t epoch_seconds) const override;
+  std::string zone_name(std::int64_t epoch_seconds) const override;
 
 private:
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
