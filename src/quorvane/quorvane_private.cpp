@@ -35,6 +35,9 @@ void quorvane_private::connect_services() {
     source->connect(life_,
                     [this](const auto& name, const auto& params) { event_log.log_event(name, params); });
   }
+  tui.button_released.connect(life_, [this](const tui_event& event) {
+    tracker.trackevent_set_event_from(event.id(), popups.getCurrentPopSceneName());
+  });
   levels.level_unlocked.connect(life_, [this](int level) { tracker.trackevent_set_max_level(level); });
   levels.level_completed.connect(life_, [this](int level, int score) {
     gamenetworks.onLevelComplete(level);

@@ -16,10 +16,12 @@
 #include "quorvane/core/mod_random.hpp"
 #include "quorvane/progress/mgr_level.hpp"
 #include "quorvane/progress/mgr_lives.hpp"
-#include "quorvane/ui/popups/scene_alert.hpp"
 #include "quorvane/services/mgr_gamenetworks.hpp"
+#include "quorvane/services/mod_backdoor.hpp"
+#include "quorvane/services/mod_redeem.hpp"
 #include "quorvane/services/mod_share.hpp"
 #include "quorvane/services/social/mod_facebook.hpp"
+#include "quorvane/ui/popups/scene_alert.hpp"
 
 namespace quorvane {
 
@@ -99,6 +101,8 @@ public:
   mod_facebook facebook{core, api, tracker};
   mgr_gamenetworks gamenetworks{core};
   mod_share share{core, tracker, event_log};
+  mod_redeem redeem{core, popups, api, event_log};
+  mod_backdoor backdoor{core, popups, event_log, frame_rate};
 
   // Ads
 

@@ -42,6 +42,10 @@ public:
   void log_event(const std::string& name, const platform::text_fields& params = {}) {
     modules_.event_log.log_event(name, params);
   }
+  void redeem_show() { modules_.redeem.show(); }
+  void dbg_set_back_door_button(platform::display_object& control) {
+    modules_.backdoor.dbg_set_back_door_button(control);
+  }
   bool share_is_available(const std::string& service) const { return modules_.share.is_available(service); }
   void share_app(const platform::scene& from, const std::string& service, mod_share::callback on_done = {}) {
     modules_.share.share_app(from, service, std::move(on_done));
