@@ -5,12 +5,14 @@ from builder.bitmap_font import Lettering
 from builder.layout import bitmap_label, group, sprite
 
 from . import mascot
-from .planting import ZOOM
 from .themes import theme_of
 
 LEVEL_BUTTON = "ccb/map/itm_level.tui"
 
-_STAR_SPOTS = ((-44, 50), (0, 64), (44, 50))
+_BUTTON_ZOOM = 1.5
+_BUTTON_MIDDLE = 7
+"""The middle of the stump lies this far below the middle of its top."""
+_STAR_SPOTS = ((-41, 47), (0, 60), (41, 47))
 _PICTURE = 50
 """The side of a player's picture."""
 
@@ -22,27 +24,26 @@ def declare(res):
 
 
 def _level_button(res, sheet):
-    def frame(name, size, body):
-        return sheet.add(name, size, size, svg.place(body, scale=ZOOM), centred=True)
+    """A picture takes taps up to its edges, so all are cut close, and the shadow is left to the map's sections."""
+    def picture(drawing, size, y=0, **common):
+        image = sheet.add(drawing, size, size, svg.use(drawing, y=-y, scale=_BUTTON_ZOOM), centred=True)
+        return sprite(image, **{"at": (0, y)} | common)
 
     def star_group(count):
-        stars = [sprite(frame("star", 60, svg.use("won")), id=f"star{index}", at=spot)
-                 for index, spot in enumerate(_STAR_SPOTS[:count], 1)]
+        stars = [picture("won", 52, id=f"star{index}", at=spot) for index, spot in enumerate(_STAR_SPOTS[:count], 1)]
         return group(stars, id=f"grp_star_{count}", visible=False)
 
-    glow = sprite(frame("glow", 260, svg.tag("circle", r=80, fill="url(#g-glow)"))).animate(
-        "loop", alpha=[(0, 0.7), (700, 1, "inOutSine"), (1400, 0.7, "inOutSine")])
-    ripple = sprite(frame("ripple", 180, svg.use("level-ripple")), at=(0, 8)).animate(
-        "loop", scale=[(0, 0.8), (1400, 1.3, "outSine")], alpha=[(0, 1), (600, 1), (1400, 0)])
-    no_stars = "".join(svg.use("unwon", x / ZOOM, y / ZOOM) for x, y in _STAR_SPOTS)
-    digits = res.font("fonts/level_number.fnt", Lettering(48, outline="#5a2c10"), density=1)
+    halo = picture("level-halo", 168, _BUTTON_MIDDLE).animate(
+        "loop", alpha=[(0, 0.55), (700, 1, "inOutSine"), (1400, 0.55, "inOutSine")],
+        scale=[(0, 0.92), (700, 1, "inOutSine"), (1400, 0.92, "inOutSine")])
+    digits = res.font("fonts/level_number.fnt", Lettering(45, outline="#5a2c10"), density=1)
     return group(
-        sprite(frame("open", 184, svg.use("level-done"))),
-        group(glow, ripple, sprite(frame("current", 184, svg.use("level-now"))), id="img_icon_flash", visible=False),
-        sprite(frame("locked", 184, svg.use("level-locked")), id="img_icon_gray", visible=False),
+        picture("level-done", 126, _BUTTON_MIDDLE),
+        group(halo, picture("level-now", 126, _BUTTON_MIDDLE), id="img_icon_flash", visible=False),
+        picture("level-locked", 126, _BUTTON_MIDDLE, id="img_icon_gray", visible=False),
         bitmap_label("1", digits, id="lbl_title", at=(0, -2)),
-        sprite(frame("no_stars", 184, no_stars), id="empty_stars"),
-        [star_group(count) for count in (1, 2, 3)], scale=0.94)
+        group([picture("unwon", 52, at=spot) for spot in _STAR_SPOTS], id="empty_stars"),
+        [star_group(count) for count in (1, 2, 3)])
 
 
 def _avatar(sheet, theme):

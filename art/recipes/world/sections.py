@@ -31,12 +31,14 @@ def declare(res):
     bends = trail.bends()
     spots = [trail.level_spots([bend for bend in bends if bend.section == section], count)
              for section, count in enumerate(theme.level_counts)]
-    scenery = planting.plant(theme, bends, [spot for section in spots for spot in section])
+    all_spots = [spot for section in spots for spot in section]
+    scenery = planting.plant(theme, bends, all_spots)
     painter = _Painter(res, theme)
     for section in range(SECTIONS):
         top = trail.section_top(section)
-        landscape = group(painter.ground(top), painter.trail(bends, top), painter.scenery(scenery, top),
-                          painter.air(section, top), at=(-SECTION / 2, -SECTION / 2 - top))
+        landscape = group(painter.ground(top), painter.trail(bends, top), painter.shadows(all_spots, top),
+                          painter.scenery(scenery, top), painter.air(section, top),
+                          at=(-SECTION / 2, -SECTION / 2 - top))
         # The map view scrolls to a button's own position, so that must count from the section's corner.
         levels = group([nested(LEVEL_BUTTON, at=(round(x), round(y - top))) for x, y in spots[section]],
                        id="itm_levels", at=(-SECTION / 2, -SECTION / 2))
@@ -75,6 +77,11 @@ class _Painter:
         bridge = self._props.add("footbridge", 180, 240, svg.use("footbridge", scale=ZOOM), centred=True)
         return [[sprite(brook, at=(SECTION / 2, y)) for _, y in bridges], [self._bend(bend) for bend in near],
                 [sprite(bridge, at=middle) for middle in bridges]]
+
+    def shadows(self, spots, top):
+        """Under the level buttons."""
+        image = self._props.add("level_shadow", 180, 180, svg.use("level-shadow", scale=ZOOM), centred=True)
+        return [sprite(image, at=(x, y)) for x, y in spots if _meets(top, y, y + image.height / 2)]
 
     def scenery(self, scenery, top):
         margin = _GLOW_MARGIN * ZOOM
