@@ -84,7 +84,8 @@ def _drawer(kit):
 
     height = 5 * _DRAWER_STEP
     opened, closed = (_CORNER, -_CORNER), (_CORNER, height - _CORNER)
-    tray = group(kit.plank(100, height, 46, id="btn_settings_mask", at=(0, 56 + height / 2 - 4.2 * _DRAWER_STEP)),
+    tray = group(kit.plank(height, 100, 46, id="btn_settings_mask", rotation=-90,
+                           at=(0, 56 + height / 2 - 4.2 * _DRAWER_STEP)),
                  switch(1, ("btn_sound_on", "sound", TEAL), ("btn_sound_off", "sound off", STONE)),
                  switch(2, ("btn_music_on", "music", TEAL), ("btn_music_off", "music off", STONE)),
                  switch(3, ("btn_fb_login", "friends", TEAL), ("btn_fb_quit", "quit", RED)), at=closed, visible=False)
