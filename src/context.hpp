@@ -5,16 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "game/info_game.hpp"
+#include "game/mod_fortune.hpp"
 #include "platform/runtime.hpp"
 #include "quorvane/quorvane_public.hpp"
 #include "quorvane/ui/layout/mgr_tui.hpp"
 #include "quorvane/ui/popups/mgr_popup.hpp"
 #include "tessarune.hpp"
-
-namespace game {
-class info_game;
-class mod_fortune;
-}  // namespace game
 
 namespace app {
 
@@ -27,10 +24,13 @@ struct context {
   quorvane::mgr_res& res;
   quorvane::mgr_lang& lang;
   quorvane::mgr_audio& audio;
+  quorvane::mod_notification& notifications;
   quorvane::mgr_tui& tui;
   quorvane::mgr_popup& popups;
   quorvane::mgr_level& levels;
   quorvane::mgr_lives& lives;
+  quorvane::mgr_gta& tracker;
+  quorvane::mod_facebook& facebook;
   game::info_game& info;
   game::mod_fortune& fortune;
   tessarune& shell;

@@ -5,7 +5,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "game/info_game.hpp"
 #include "game/model/goal_progress.hpp"
 #include "platform/scene.hpp"
 #include "platform/scene_manager.hpp"
@@ -17,6 +19,14 @@ template <class Record>
 Record record_of(const platform::scene_event& event) {
   const auto* given = event.params_as<Record>();
   return given ? *given : Record{};
+}
+
+/// A callback for a popup, which may outlast the scene that opened it.
+template <class Action>
+auto while_alive(platform::tie life, Action action) {
+  return [life = std::move(life), action = std::move(action)](const auto&... args) {
+    if (life.alive()) action(args...);
+  };
 }
 
 // Scenes
@@ -94,8 +104,7 @@ struct level_params {
 };
 
 struct buy_item_params {
-  /// "arrow" or "enchanter".
-  std::string type;
+  game::boost type = game::boost::arrow;
   /// Runs when the popup has gone, and only after a purchase.
   std::function<void()> callback;
 };

@@ -16,6 +16,7 @@
 #include "quorvane/core/mod_random.hpp"
 #include "quorvane/progress/mgr_level.hpp"
 #include "quorvane/progress/mgr_lives.hpp"
+#include "quorvane/progress/mod_point.hpp"
 #include "quorvane/services/mgr_gamenetworks.hpp"
 #include "quorvane/services/mod_backdoor.hpp"
 #include "quorvane/services/mod_redeem.hpp"
@@ -91,6 +92,7 @@ public:
   mgr_levelhelper levelhelper{core};
   mgr_level levels{core, levelhelper};
   mgr_lives lives{core, notifications};
+  mod_point points{core, tui, popups, alert};
 
   // Online services
 

@@ -37,6 +37,15 @@ public:
 
   // Points
 
+  int get_point() const { return modules_.points.get_point(); }
+  void spend_point(int amount, const spend_options& options = {}) {
+    modules_.points.spend_point(amount, options);
+  }
+  void buy_point(const std::optional<popup_options>& options = {}) { modules_.points.show(options); }
+  void point_set_label(platform::group& badge, const point_badge_options& options = {}) {
+    modules_.points.point_set_label(badge, options);
+  }
+
   // Online services
 
   void log_event(const std::string& name, const platform::text_fields& params = {}) {

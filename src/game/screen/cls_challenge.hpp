@@ -23,14 +23,14 @@ struct challenge_params {
 
 class cls_challenge {
 public:
-  cls_challenge(app::context& context, challenge_params params)
+  cls_challenge(const app::context& context, challenge_params params)
       : context_(context), params_(std::move(params)) {}
 
   /// For "pop_map_level_start", "pop_level_start", "pop_game_level_failed" or "pop_level_outofmoves".
   void show(std::string_view scn_name) const;
 
 private:
-  app::context& context_;
+  const app::context& context_;
   challenge_params params_;
 };
 

@@ -8,6 +8,6 @@ struct context;
 namespace game {
 
 /// Registers the game scene, the goal banner and the quit confirmation under the game folder's name.
-void register_screens(app::context& context);
+void register_screens(const app::context& context);
 
 }  // namespace game

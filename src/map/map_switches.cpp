@@ -1,0 +1,25 @@
+#include "map/map_switches.hpp"
+
+#include "settings_controls.hpp"
+
+namespace app {
+namespace {
+
+constexpr std::string_view map_music = "map_theme";
+
+}  // namespace
+
+void show_map_switches(const context& game, const quorvane::tui_node& layout) {
+  updateSoundButton(game, layout);
+  updateMusicButton(game, layout, map_music);
+}
+
+void change_map_sound(const context& game, const quorvane::tui_node& layout) {
+  changeSound(game, layout);
+}
+
+void change_map_music(const context& game, const quorvane::tui_node& layout) {
+  changeMusic(game, layout, map_music);
+}
+
+}  // namespace app

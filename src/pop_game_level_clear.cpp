@@ -1,0 +1,105 @@
+#include "pop_game_level_clear.hpp"
+
+#include <string>
+
+#include <fmt/core.h>
+
+namespace app {
+namespace {
+
+using namespace std::chrono_literals;
+using quorvane::track;
+using quorvane::tui_node;
+
+constexpr auto time_per_star = 800ms;
+constexpr float unborn_scale = 0.01F;
+
+/// 1234567 gives "1,234,567".
+std::string grouped_digits(int number) {
+  std::string text = std::to_string(number);
+  for (auto at = std::ssize(text) - 3; at > 0; at -= 3) text.insert(at, ",");
+  return text;
+}
+
+}  // namespace
+
+void pop_game_level_clear::on_create(const platform::scene_event& event) {
+  back_key_counts_ = false;
+  result_ = record_of<level_result>(event);
+  gamelevel_ = result_.level;
+  load_layout("ccb/pop_game_level_clear.tui");
+
+  book_win();
+  show_result();
+  game_.audio.stopMusic();
+  show_friends();
+  game_.audio.playMusic("level_pass", 1);
+}
+
+void pop_game_level_clear::book_win() {
+  is_first_clear_ = !game_.levels.get_level_clear(gamelevel_);
+  // The luck value only answers a win that has not been stored yet.
+  game_.fortune.level_clear(gamelevel_);
+  game_.levels.set_level_clear(gamelevel_, result_.stars);
+  game_.lives.add_lives(1);
+  game_.info.set_level_score(gamelevel_, result_.score);
+}
+
+void pop_game_level_clear::show_result() {
+  layout_.set_child_text("lbl_score", "Score :     " + grouped_digits(result_.score));
+  layout_.set_child_text("lbl_title", game_.lang.getString("setLeveupTitle", gamelevel_));
+  layout_.set_child_text("lbl_subtitle",
+                         game_.lang.getString("setLeveupSubTitle", game_.levels.get_level_name(gamelevel_)));
+}
+
+void pop_game_level_clear::on_enter(const platform::scene_event& /*event*/) {
+  layout_.play_autoplay(1);
+  play_stars();
+  game_.runtime.timers.after(500ms, life(), [this] { back_key_counts_ = true; });
+}
+
+void pop_game_level_clear::play_stars() {
+  const tui_node row = layout_.tui_all("grp_star");
+  const auto burst = [this, row](const tui_node& star) {
+    star.set_visible(true);
+    game_.tui.loadtui(row, "ccb/lonely_effects/level_clear_star_fx.tui").set_position(star.position());
+  };
+
+  stars_ = quorvane::c_timeline(*this);
+  for (int number = 1; number <= result_.stars; ++number) {
+    const tui_node star = row.tui_all(fmt::format("star{}_ani", number));
+    const auto start = time_per_star * (number - 1);
+    star.set_scale(unborn_scale);
+    stars_.add_obj_ani(
+        star, {track::call(start, burst),
+               track::scale({{start, unborn_scale}, {start + time_per_star, 1, platform::easing::outBack}})});
+  }
+  stars_.play(1, quorvane::on_completed(life(), [this] { presses_count_ = true; }));
+}
+
+void pop_game_level_clear::on_press(std::string_view id) {
+  if (id == "btn_next" || id == "btn_go") {
+    leave_to_map(is_first_clear_);
+  } else if (id == "btn_map" || id == "btn_close") {
+    leave_to_map(false);
+  } else if (id == "btn_restart") {
+    restart_level();
+  } else {
+    level_popup::on_press(id);
+  }
+}
+
+void pop_game_level_clear::on_back() {
+  stars_.cancel();
+  leave_to_map(false);
+}
+
+void pop_game_level_clear::leave_to_map(bool show_level_start) {
+  game_.audio.stopMusic();
+  if (is_first_clear_) game_.levels.set_current_levelid_to_next();
+  game_.shell.travel_to_map(
+      {.level = gamelevel_, .show_anim = is_first_clear_, .show_level_start = show_level_start});
+  close();
+}
+
+}  // namespace app

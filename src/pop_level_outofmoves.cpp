@@ -1,0 +1,78 @@
+#include "pop_level_outofmoves.hpp"
+
+#include "game/screen/cls_challenge.hpp"
+
+namespace app {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int price = 10;
+constexpr int countdown_seconds = 15;
+
+}  // namespace
+
+void pop_level_outofmoves::on_create(const platform::scene_event& event) {
+  params_ = record_of<outofmoves_params>(event);
+  load_layout("ccb/pop_level_outofmoves.tui");
+  game::cls_challenge(game_, {.level = params_.level,
+                              .collection_data = params_.collection_data,
+                              .challenge_view = layout_.tui_all("challenge_view")})
+      .show("pop_level_outofmoves");
+}
+
+void pop_level_outofmoves::on_will_enter(const platform::scene_event& event) {
+  game_popup::on_will_enter(event);
+  game_.audio.playSound("out_of_moves");
+}
+
+void pop_level_outofmoves::on_enter(const platform::scene_event& event) {
+  game_popup::on_enter(event);
+  const auto tick = [this, left = countdown_seconds]() mutable {
+    layout_.set_child_text("lbl_time", --left);
+  };
+  countdown_ = game_.runtime.timers.every(1s, life(), tick, countdown_seconds);
+}
+
+void pop_level_outofmoves::on_press(std::string_view id) {
+  if (id == "btn_playon") {
+    pay_for_moves();
+  } else if (id == "btn_giveup" || id == "btn_close") {
+    give_up();
+  }
+}
+
+void pop_level_outofmoves::pay_for_moves() {
+  presses_count_ = false;
+  countdown_.pause();
+  auto shop = quorvane::mod_point::default_shop_options();
+  shop.bgalpha = 0.5F;
+  game_.facade.spend_point(price, {.point_list_params = shop});
+}
+
+void pop_level_outofmoves::quorvaneEvent(const quorvane::framework_event& event) {
+  const auto* spent = std::get_if<quorvane::point_event>(&event);
+  if (!spent || is_closing()) return;
+  if (spent->is_succeed) {
+    play_on();
+  } else {
+    presses_count_ = true;
+  }
+}
+
+void pop_level_outofmoves::play_on() {
+  game_.calls.scall(params_.fun_moremoves);
+  close();
+}
+
+void pop_level_outofmoves::give_up() {
+  gave_up_ = true;
+  close();
+}
+
+void pop_level_outofmoves::on_destroy() {
+  if (!gave_up_) return;
+  game_.shell.level_failed({.collection_data = params_.collection_data}, params_.level);
+}
+
+}  // namespace app
