@@ -28,6 +28,7 @@ void quorvane_private::connect_modules() {
   popups.register_popup<scene_alert>(std::string(scene_alert::name), tui, popups);
   popups.register_popup<mod_input_prompt>(std::string(mod_input_prompt::name), core, popups);
   connect_services();
+  connect_ads();
 }
 
 void quorvane_private::connect_services() {
@@ -45,6 +46,14 @@ void quorvane_private::connect_services() {
   });
 }
 
+void quorvane_private::connect_ads() {
+  actions.link_wanted.connect(life_, [this](const ad_link& link) { ad_utils.open_ad_url(link); });
+  popups.noads_began.connect(life_, [this] { scene_hooks.begin_noads(); });
+  popups.noads_ended.connect(life_, [this] { scene_hooks.end_noads(); });
+  levelhelper.rate_offer_wanted.connect(life_, [this] { ads.show_rate_after_use(mod_ad_rate::hint_tag); });
+  levels.level_end_ad_wanted.connect(life_, [this] { ads.show_rate_mssage_screen_ad("levelend"); });
+}
+
 void quorvane_private::init(const transfer_callback& on_transfer) {
   runtime.random.seed(runtime.clock.epoch_seconds());
   qvext.init(runtime.services.ads);
@@ -53,7 +62,9 @@ void quorvane_private::init(const transfer_callback& on_transfer) {
   transfer_init(on_transfer);
 
   event_log.init();
+  ads.init();
   api.init([this](const json_value& reply) { do_response(reply); });
+  scene_hooks.init();
   notifications.init();
   facebook.init();
   lang.init(runtime.device.language);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "quorvane/ads/mod_ad_scene_helper.hpp"
 #include "quorvane/core/core_context.hpp"
 #include "quorvane/core/fps.hpp"
 #include "quorvane/core/mod_action.hpp"
@@ -108,9 +109,15 @@ public:
 
   // Ads
 
+  const mod_ads_utils ad_utils{core};
+  mod_ad_cache ad_cache{core};
+  mod_ads ads{{core, qvext, actions, popups, tracker, event_log, ad_utils, ad_cache}, busy, levelhelper};
+  mod_ad_scene_helper scene_hooks{core, popups, tracker, ads};
+
 private:
   void connect_modules();
   void connect_services();
+  void connect_ads();
   void transfer_init(const transfer_callback& on_transfer);
   void count_first_start();
   bool onKey(const platform::key_event& event);
@@ -120,6 +127,7 @@ private:
   void onSystemCall(const platform::system_event& event);
   void on_start();
   void on_resume();
+  void offer_ads_on_resume(std::int64_t seconds_away);
   void on_suspend();
   void do_session_start();
 

@@ -8,6 +8,8 @@ namespace quorvane {
 class quorvane_public {
 public:
   using key = std::string_view;
+  using ad_tag = mod_ads::tag;
+  using ad_options = mod_ads::options;
 
   explicit quorvane_public(quorvane_private& modules) : modules_(modules) {}
 
@@ -69,6 +71,68 @@ public:
   }
 
   // Ads
+
+  void ad_set_banner(platform::scene& scene, bool on, ad_tag tag, ad_options options = {}) {
+    mod_ads::ad_set_banner(scene, on, tag, options);
+  }
+  void ad_set_morecorner(platform::scene& scene, bool on, ad_tag tag, ad_options options = {}) {
+    mod_ads::ad_set_morecorner(scene, on, tag, options);
+  }
+  void ad_set_xbar(platform::scene& scene, bool on, ad_tag tag, ad_options options = {}) {
+    mod_ads::ad_set_xbar(scene, on, tag, options);
+  }
+  void ad_update_banner(platform::scene& scene) { modules_.ads.ad_update_banner(scene); }
+  void new_morecorner(platform::scene& scene, ad_tag tag, ad_options options = {}) {
+    modules_.ads.new_morecorner(scene, tag, options);
+  }
+
+  void ad_screen_show(ad_tag tag, ad_options options = {}) { modules_.ads.ad_screen_show(tag, options); }
+  void ad_screen_hide() { modules_.ads.ad_screen_hide(); }
+  bool get_screen_show() const { return modules_.ads.get_screen_show(); }
+  void ad_screen_timer_pause() { modules_.ads.screen_timer_pause(); }
+  void ad_screen_timer_resume() { modules_.ads.screen_timer_resume(); }
+
+  void ad_rate_show(ad_tag tag, ad_options options = {}) { modules_.ads.ad_rate_show(tag, options); }
+  void ad_message_show(ad_tag tag) { modules_.ads.ad_message_show(tag); }
+  void show_rate_message_screen_ad(ad_tag tag, ad_options options = {}) {
+    modules_.ads.show_rate_mssage_screen_ad(tag, options);
+  }
+  void show_rate_mssage_screen_ad(ad_tag tag, ad_options options = {}) {
+    show_rate_message_screen_ad(tag, options);
+  }
+  void show_rate_levelend_use(ad_tag tag, ad_options options = {}) {
+    modules_.ads.show_rate_levelend_use(tag, options);
+  }
+  void show_rate_after_use(ad_tag tag, ad_options options = {}) {
+    modules_.ads.show_rate_after_use(tag, options);
+  }
+  void show_levelend_ad() { modules_.ads.show_levelend_ad(); }
+  void set_rate_button(const tui_node& button, const rate_button_params& options = {}) {
+    modules_.ads.set_rate_button(button, options);
+  }
+
+  void ad_task_show(const platform::scene* from, const std::string& button_name, ad_tag tag,
+                    ad_options options = {}) {
+    modules_.ads.ad_task_show(from, button_name, tag, options);
+  }
+  void ad_more_show(const platform::scene* from, const std::string& button_name, ad_tag tag,
+                    ad_options options = {}) {
+    modules_.ads.ad_more_show(from, button_name, tag, options);
+  }
+  bool ad_is_moreapps_showout() const { return modules_.ads.ad_is_moreapps_show(); }
+
+  bool is_show_embed(ad_tag tag) const { return modules_.ads.is_embed_show(tag); }
+  std::optional<bool> ad_set_embed(platform::scene& scene, ad_tag tag, const tui_node& slot, int index,
+                                   const embed_params& options = {}) {
+    return modules_.ads.ad_set_embed(scene, tag, slot, index, options);
+  }
+  bool is_show_complete(ad_tag tag) const { return modules_.ads.is_complete_show(tag); }
+  bool ad_set_complete(int index, const complete_slot& slot, const complete_slot_params& options = {}) {
+    return modules_.ads.ad_set_complete(index, slot, options);
+  }
+  void complete_show(const complete_options& options = {}, const ad_callback& callback = {}) {
+    modules_.ads.complete_show(options, callback);
+  }
 
 private:
   quorvane_private& modules_;

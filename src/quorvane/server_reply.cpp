@@ -11,6 +11,7 @@ void quorvane_private::do_response(const json_value& reply) {
   }
 
   if (reply["aids"].has_value()) data.set(category::sys, "aids", reply["aids"]);
+  if (is_new_part(reply, "ads")) ads.set_ads_data(reply["ads"]);
   if (is_new_part(reply, "params")) take_params(reply["params"]);
 
   if (reply["actions"].is_list()) {

@@ -40,7 +40,16 @@ void quorvane_private::on_resume() {
   const std::int64_t seconds_away = now - time_suspend_.value_or(now);
   data.set(category::sys, "time_session_start", now);
   if (seconds_away > session_gap_seconds) do_session_start();
-  actions.delay_run_next_action();
+  if (!mod_ads::is_playing_video()) actions.delay_run_next_action();
+  offer_ads_on_resume(seconds_away);
+}
+
+void quorvane_private::offer_ads_on_resume(std::int64_t seconds_away) {
+  const auto least = appinfo.get_appparams("resume_interval").number();
+  if (least && static_cast<double>(seconds_away) > *least && !ads.is_task_list_showed()) {
+    ads.show_rate_mssage_screen_ad("appresume");
+  }
+  if (ads.interstitial_clicked()) ads.screen_timer_begin();
 }
 
 void quorvane_private::on_suspend() {

@@ -1,4 +1,4 @@
-"""The pictures that the ad surfaces put together in code. Their texts are white, so their grounds are dark."""
+"""The pictures that the ad surfaces put together in code. Their texts are dark, so their grounds are paper."""
 
 from builder import svg
 
@@ -25,7 +25,7 @@ def declare(res):
         bar = _bar_geometry(tiles)
         window = (bar["xbar_content_width"], bar["xbar_content_height"])
         res.json(f"quorvane/images/ad_xbar/xbar_cfg_{orientation}.jsn", bar)
-        picture(f"ad_xbar/bg_xbar_{orientation}", *_framed(bar["xbar_width"], bar["xbar_height"], 26, border=8))
+        picture(f"ad_xbar/bg_xbar_{orientation}", *_bar(bar["xbar_width"], bar["xbar_height"]))
         picture(f"ad_xbar/mask_xbar_{orientation}", window[0] + 8, window[1] + 8,
                 shapes.rounded(*window, 16, fill="#fff"))
 
@@ -39,8 +39,8 @@ def _buttons():
         return 132, 68, lambda pressed: _captioned_pill(caption, tone, pressed)
 
     def app_button(pressed):
-        return shapes.rounded(596, 112, 22, fill="$board_dark" if pressed else "$board_light", stroke="url(#bevel)",
-                              stroke_width=4)
+        shade = shapes.rounded(596, 112, 26, fill="#000", opacity=0.12) if pressed else ""
+        return shapes.rounded(596, 110, 26, class_="wood") + shapes.card(582, 100, 20) + shade
 
     return {
         **{f"{surface}/btn_close": knob("close", 96)
@@ -68,13 +68,13 @@ def _pictures():
         return canvas, canvas, shapes.rounded(_APP_ICON, _APP_ICON, 18, _APP_ICON / 2, _APP_ICON / 2, **paint)
 
     return {
-        "bg_popup_rect": _framed(300, 300, 30, border=10),
-        "spr_line": (64, 4, shapes.rounded(64, 4, 0, fill="$well_line", opacity=0.3)),
+        "bg_popup_rect": _page(),
+        "spr_line": (64, 4, shapes.rounded(64, 4, 0, fill="$paper_line", opacity=0.3)),
         "point/bg_total_point": (200, 56, shapes.well(176, 44, x=10) + shapes.icon("coin", 54, x=-72)),
         "ad_more/spr_installed": (132, 68, _captioned_pill("Installed", STONE, pressed=True, size=23)),
         "ad_task/spr_task_vidoeads": task_icon("video"),
         "ad_task/spr_task_facebook": task_icon("friends"),
-        "ad_xbar/bg_ad": (*_TILE_SIZE, shapes.rounded(_TILE_SIZE[0] - 6, _TILE_SIZE[1] - 4, 16, fill="$board_light")),
+        "ad_xbar/bg_ad": (*_TILE_SIZE, shapes.card(_TILE_SIZE[0] - 8, _TILE_SIZE[1] - 4, 16)),
         "ad_embed/spr_frame": embedded(fill="none", stroke="url(#bevel)", stroke_width=6),
         "ad_embed/mask_embed": embedded(fill="#fff"),
     }
@@ -85,12 +85,18 @@ def _captioned_pill(caption, tone, pressed, size=27):
     return shapes.pill(132, 64, tone, pressed) + svg.text(caption, size, y=baseline, outline=tone.line)
 
 
-def _framed(width, height, radius, border):
-    """A dark ground in a rim of plain wood, which stretches well."""
-    rim = shapes.rounded(width - 4, height - 4, radius, class_="wood")
-    ground = shapes.rounded(width - 4 - 2 * border, height - 4 - 2 * border, radius - border, fill="$board_dark",
-                            stroke="$wood_line", stroke_width=2)
-    return width, height, rim + ground
+def _page():
+    """A wooden bar above a sheet of paper, for a nine-slice with insets of 100: nothing varies where it stretches."""
+    paper = shapes.rounded(300, 200, 0, y=50, fill="$paper")
+    bar = (shapes.rounded(340, 120, 0, y=-112, class_="wood")
+           + shapes.rounded(340, 3, 0, y=-58, fill="#fff", opacity=0.25))
+    return 300, 300, paper + bar
+
+
+def _bar(width, height):
+    return width, height, (shapes.rounded(width - 4, height - 4, 26, class_="wood")
+                           + shapes.rounded(width - 14, height - 14, 21, fill="url(#grain)", stroke="url(#bevel)",
+                                            stroke_width=4))
 
 
 def _bar_geometry(tiles):

@@ -60,9 +60,7 @@ bool mod_qvext::ad_rewardedvideo_loaded() const {
 void mod_qvext::ad_rewardedvideo_show(platform::tie life, video_listener listener) {
   if (!qvext_) return;
   if (!qvext_->ad_rewardedvideo_loaded()) {
-    alerts_.showAlert({lang_.getString("adserror_title"),
-                       lang_.getString("adserror_message"),
-                       {lang_.getString("adserror_button")}});
+    show_video_error();
     calls_.scall(listener, false);
     return;
   }
@@ -70,6 +68,12 @@ void mod_qvext::ad_rewardedvideo_show(platform::tie life, video_listener listene
     if (listener && life.alive()) listener(rewarded);
   };
   qvext_->ad_rewardedvideo_show();
+}
+
+void mod_qvext::show_video_error() {
+  alerts_.showAlert({lang_.getString("adserror_title"),
+                     lang_.getString("adserror_message"),
+                     {lang_.getString("adserror_button")}});
 }
 
 void mod_qvext::ad_rewardedvideo_sort(const std::string& order) {

@@ -37,6 +37,8 @@ public:
   bool ad_rewardedvideo_loaded() const;
   /// With no video loaded it tells the player so, and the listener hears false at once.
   void ad_rewardedvideo_show(platform::tie life, video_listener listener);
+  /// Tells the player that there is no video.
+  void show_video_error();
   void ad_rewardedvideo_sort(const std::string& order);
 
   void te_adjust_track_event(const platform::text_fields& event);

@@ -1,0 +1,42 @@
+#include "quorvane/ads/tasks/touch_mask.hpp"
+
+#include "platform/display/shapes.hpp"
+
+namespace quorvane {
+namespace {
+
+constexpr float opacity = 0.01F;
+constexpr platform::milliseconds after_return{1000};
+constexpr platform::milliseconds time_to_leave{2000};
+
+}  // namespace
+
+void touch_mask::show() {
+  if (sheet_) return;
+  auto& stage = runtime_.stage;
+  sheet_ = stage.root().add<platform::rectangle>(stage.content_rect(), platform::color::black(opacity));
+  sheet_->id = "ad_touch_mask";
+  sheet_->isHitTestable = true;
+  sheet_->swallow_input();
+}
+
+void touch_mask::hide() {
+  watch_.renew();
+  platform::remove(sheet_);
+}
+
+void touch_mask::hide_on_return() {
+  watch_.renew();
+  if (!sheet_) return;
+
+  auto never_left = runtime_.timers.after(time_to_leave, watch_, [this] {
+    if (!is_held) hide();
+  });
+  runtime_.system.connect(watch_, [this, never_left](const platform::system_event& event) mutable {
+    if (event.type != platform::system_event_type::resume) return;
+    never_left.cancel();
+    runtime_.timers.after(after_return, watch_, [this] { hide(); });
+  });
+}
+
+}  // namespace quorvane
