@@ -14,6 +14,7 @@ from builder.editions import EDITIONS
 from builder.folder import write_folder
 from builder.jobs import run_jobs
 from builder.resources import Resources
+from builder.stamp import Stamp
 
 
 def cache_folder(build_dir):
@@ -44,14 +45,20 @@ def main():
     args = parser.parse_args()
 
     started = time.monotonic()
+    share = args.build_dir / "share" / "tessarune"
+    stamp = Stamp(args.build_dir / "art.stamp", share)
+    if stamp.is_current():
+        print("resources: up to date")
+        return
     cache = Cache(cache_folder(args.build_dir))
     modules = find_recipes(args.only)
     folders = {edition.name: declare_edition(edition, modules) for edition in EDITIONS}
     ran = run_jobs([source for files in folders.values() for source in files.values()], cache)
     written = 0
     for name, files in folders.items():
-        folder = args.build_dir / "share" / "tessarune" / name
-        written += write_folder(folder, files, cache, args.build_dir / f"art-{name}.json", prune=not args.only)
+        written += write_folder(share / name, files, cache, args.build_dir / f"art-{name}.json", prune=not args.only)
+    if not args.only:
+        stamp.write()
     print(f"resources: {ran} jobs run, {written} files written, {time.monotonic() - started:.1f} s")
 
 
