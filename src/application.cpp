@@ -59,6 +59,7 @@ public:
                     .core = framework.core,
                     .log = framework.log,
                     .calls = framework.calls,
+                    .random = framework.random,
                     .res = framework.res,
                     .lang = framework.lang,
                     .audio = framework.audio,

@@ -21,6 +21,7 @@ struct context {
   const quorvane::core_context& core;
   const quorvane::logger& log;
   const quorvane::protected_calls& calls;
+  quorvane::mod_random& random;
   quorvane::mgr_res& res;
   quorvane::mgr_lang& lang;
   quorvane::mgr_audio& audio;

@@ -16,7 +16,7 @@ def declare(res):
     fx = Effects(res)
     fx.declare("arrow_fly_r", _arrow(fx))
     fx.declare("arrow_fly_l", group(_arrow(fx), scale=(-1, 1)))
-    fx.declare("arrow_fly_fx", fx.spray(20, 380))
+    fx.declare("arrow_fly_fx", fx.flash(0, 360, 300), fx.ring(0, 420, 280), fx.burst([fx.spark()], 12, 0, 560, 200))
     fx.declare("enchanter_light_all", _sweep(fx))
     fx.declare("light_grid", fx.flash(0, 700, 220, peak=0.55),
                fx.twinkles([(-40, 30), (44, -6), (-8, -40)], 0, 700, rise=30, colour=VIOLET))

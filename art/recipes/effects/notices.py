@@ -13,7 +13,7 @@ def declare(res):
     fx = Effects(res)
     # Shown in the HUD, at twice the board's scale.
     fx.declare("moves_warnning", group(fx.ring(0, 600, 440, "#ff5a6a"), fx.ring(180, 600, 380, "#ffb0a0"), scale=0.5))
-    fx.declare("reshelf_boom", fx.spray(6, 170, VIOLET))
+    fx.declare("reshelf_boom", fx.burst([fx.spark(VIOLET)], 4, 0, 600, 100))
     res.layout("ccb/effects/impossible_show.tui", screen(pin("centre", _shuffle_notice(res))).rest_at_start(PLAY),
                autoplay=PLAY)
 

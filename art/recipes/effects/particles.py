@@ -4,9 +4,8 @@ import math
 import random
 
 from builder import svg
-from builder.layout import emitter, group, sprite
+from builder.layout import group, sprite
 from builder.motion import fade_through
-from builder.tui import rgb
 from recipes.board.codes import COLOURS
 
 PLAY = "default"
@@ -107,15 +106,3 @@ class Effects:
             PLAY, scale=[(time, 0.1), (time + each / 2, 1, "outSine"), (time + each, 0.1, "inSine")],
             at=[(time, (x, y)), (time + each, (x, y - rise))], alpha=fade_through(time, each, hold=0.9))
             for i, (x, y) in enumerate(places) for time in [start + i * step]]
-
-    def spray(self, count, speed, colour=GOLD):
-        """Sparks that go off as soon as the layout is loaded, for effects that are placed but never played."""
-        texture = self.res.picture("images/game/spark.png", 48, 48, svg.use("spark", scale=2.3), centred=True)
-        shades = {f"{when}Color{channel}": round(value / 255, 2)
-                  for when, shade in (("start", "#ffffffff"), ("finish", colour + "00"))
-                  for channel, value in zip(("Red", "Green", "Blue", "Alpha"), rgb(shade))}
-        return emitter(texture, {
-            "maxParticles": count, "duration": 0.1, "particleLifespan": 0.5, "particleLifespanVariance": 0.1,
-            "angle": 0, "angleVariance": 180, "speed": speed, "speedVariance": speed / 3,
-            "sourcePositionVariancex": 20, "sourcePositionVariancey": 20,
-            "startParticleSize": 52, "finishParticleSize": 20, "rotationEndVariance": 120, **shades})

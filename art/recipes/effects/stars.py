@@ -19,7 +19,7 @@ def declare(res):
                sprite(fx.star()).animate(PLAY, scale=swing(600, 0.9, 1.05, 2), rotation=swing(600, -8, 8)),
                fx.twinkles([(-54, -48), (58, -20), (-30, 56)], 0, 600))
 
-    fx.declare("bomb_boom", fx.spray(10, 260))
+    fx.declare("bomb_boom", fx.flash(0, 500, 240), fx.burst([fx.spark()], 8, 0, 500, 130))
     fx.declare("bomb_big_boom", fx.flash(0, 420, 320, peak=0.8), fx.ring(0, 420, 260),
                fx.burst(fx.rainbow(), 8, 0, 600, 170, size=1.1, fall=40))
 

@@ -54,6 +54,12 @@ public:
 
   /// Steps count from 1.
   const tutorial_step* get_step_data(int step) const;
+  /// The step that waits for the player; null between two steps.
+  const tutorial_step* shown_step() const {
+    return group_ && !touch_disable_ ? get_step_data(curr_step_) : nullptr;
+  }
+  /// Where an area of that step lies on the screen.
+  platform::rect resolve(const tutorial_area& area) const;
   anchor_record get_anchor_info(std::string_view anchor_id) const;
   tui_node get_anchor_obj(std::string_view anchor_id) const { return params_.root_obj.tui_all(anchor_id); }
 
@@ -81,7 +87,6 @@ private:
   tui_node place(const tutorial_item& item, const tui_options& options);
   void show_tip(const tutorial_tip& tip);
   std::string_view or_steps_own(std::string_view anchor_id) const;
-  platform::rect resolve(const tutorial_area& area) const;
   bool on_mask_touch(const platform::touch_event& touch);
   void accept(const tutorial_action& action);
 
