@@ -5,8 +5,6 @@
 namespace game {
 namespace {
 
-using namespace std::chrono_literals;
-
 constexpr std::string_view music = "gameplay_bg";
 constexpr float pressed_booster_scale = 1.2F;
 
@@ -35,9 +33,11 @@ void scn_game::on_will_enter(const platform::scene_event& event) {
 
 void scn_game::on_exit() {
   remove_controller();
+  context_.facade.ad_screen_timer_resume();
 }
 
 void scn_game::load_level() {
+  context_.facade.ad_screen_hide();
   remove_controller();
   app::updateSoundButton(context_, layout());
   app::updateMusicButton(context_, layout(), music);
@@ -113,6 +113,7 @@ void scn_game::goBack() {
 
 void scn_game::pause() {
   context_.shell.clicked_paused_button();
+  context_.calls.delay_scall(life(), [this] { context_.facade.ad_screen_show("pause"); });
 }
 
 void scn_game::change_settings() {

@@ -75,7 +75,7 @@ void game_hud::warn_of_few_moves(bool are_few) {
 
 void game_hud::update_boost_count_and_visible() const {
   const auto show = [this](boost kind, bool is_unlocked, std::string_view placeholder) {
-    const std::string_view name = boost_name(kind);
+    const std::string name = boost_name(kind);
     const tui_node badge = node(fmt::format("grp_boost_{}", name));
     badge.set_child_visible(fmt::format("spr_{}_count", name), is_unlocked);
     node(placeholder).set_visible(!is_unlocked);
