@@ -13,6 +13,7 @@ using quorvane::tui_node;
 
 constexpr auto time_per_star = 800ms;
 constexpr float unborn_scale = 0.01F;
+constexpr const char* level_end_tag = "levelend";
 
 /// 1234567 gives "1,234,567".
 std::string grouped_digits(int number) {
@@ -56,6 +57,8 @@ void pop_game_level_clear::on_enter(const platform::scene_event& /*event*/) {
   layout_.play_autoplay(1);
   play_stars();
   game_.runtime.timers.after(500ms, life(), [this] { back_key_counts_ = true; });
+  game_.runtime.timers.after(500ms, game_.shell.life(),
+                             [&facade = game_.facade] { facade.ad_screen_show(level_end_tag); });
 }
 
 void pop_game_level_clear::play_stars() {
@@ -79,6 +82,7 @@ void pop_game_level_clear::play_stars() {
 
 void pop_game_level_clear::on_press(std::string_view id) {
   if (id == "btn_next" || id == "btn_go") {
+    offer_level_end_ads();
     leave_to_map(is_first_clear_);
   } else if (id == "btn_map" || id == "btn_close") {
     leave_to_map(false);
@@ -87,6 +91,14 @@ void pop_game_level_clear::on_press(std::string_view id) {
   } else {
     level_popup::on_press(id);
   }
+}
+
+/// The reward rate prompt after a level with a hint, else the offer chain. Either may outlast this popup.
+void pop_game_level_clear::offer_level_end_ads() const {
+  const auto offer_chain = [&facade = game_.facade] { facade.show_rate_mssage_screen_ad(level_end_tag); };
+  game_.facade.show_rate_levelend_use(
+      quorvane::mod_ad_rate::hint_tag,
+      {.call_back_func = {game_.shell.life(), offer_chain}, .cancel_noads = true});
 }
 
 void pop_game_level_clear::on_back() {

@@ -21,6 +21,7 @@ private:
   void book_win();
   void show_result();
   void play_stars();
+  void offer_level_end_ads() const;
   void leave_to_map(bool show_level_start);
 
   level_result result_;

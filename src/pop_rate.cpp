@@ -6,7 +6,9 @@ using namespace std::chrono_literals;
 
 void pop_rate::on_create(const platform::scene_event& /*event*/) {
   load_layout("ccb/pop_rate.tui", {.protectedms = 500ms});
-  layout_.set_child_visible("btn_rate", false);
+  game_.facade.set_rate_button(
+      layout_.tui_all("btn_rate"),
+      {.ad_tag = "rate", .process_delay_timer = 500ms, .call_back_func = {life(), [this] { close(); }}});
 }
 
 void pop_rate::on_press(std::string_view id) {

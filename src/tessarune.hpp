@@ -32,6 +32,9 @@ public:
   /// Names the game folder, whose resources win over the common ones.
   void init();
 
+  /// For what a screen starts and must go on when that screen has gone.
+  const platform::lifetime& life() const { return life_; }
+
   const std::string& game_path() const { return game_path_; }
   /// "scn_game" gives "game.scn_game".
   std::string in_game_folder(std::string_view name) const;

@@ -27,6 +27,9 @@ void scn_map::on_create(const platform::scene_event& event) {
   }
   layout_.tui_all("btn_fbconnect").play_breath();
   drawer_.attach(layout_.tui_all("itm_settings"), [this] { change_settings(); });
+  if (platform::group* corner = layout_.tui_all("lay_morecorner").as_group()) {
+    game_.facade.ad_set_morecorner(*this, true, "map", {.parent = corner});
+  }
 
   load_map(event.params_as<preload_request>());
 }

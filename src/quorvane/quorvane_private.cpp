@@ -52,6 +52,12 @@ void quorvane_private::connect_ads() {
   popups.noads_ended.connect(life_, [this] { scene_hooks.end_noads(); });
   levelhelper.rate_offer_wanted.connect(life_, [this] { ads.show_rate_after_use(mod_ad_rate::hint_tag); });
   levels.level_end_ad_wanted.connect(life_, [this] { ads.show_rate_mssage_screen_ad("levelend"); });
+
+  points.shop.has_tasks.connect(life_, [this] { return ads.has_tasks(); });
+  points.shop.banner_resume_wanted.connect(life_, [this] { ads.ad_banner_resume(); });
+  points.shop.tasks_wanted.connect(life_, [this](dlgScene& shop, auto button_name, auto tag) {
+    ads.ad_task_show(&shop, std::string(button_name), std::string(tag));
+  });
 }
 
 void quorvane_private::init(const transfer_callback& on_transfer) {
