@@ -69,7 +69,7 @@ def _body_colour(name, light, base, deep):
 def _stone(hits):
     if hits == 1:
         return whole("block-stone") + svg.use("stone-cracks")
-    darker = _body_colour("g-stone", "#aab0cc", "#6f7699", "#474c6e") if hits > 2 else ""
+    darker = _body_colour("g-stone", "#cdc8e6", "#8c88b0", "#5e5a88") if hits > 2 else ""
     seats = [(32, -34, 28), (42, -12, 58), (10, -38, -4)][:hits - 2]
     return darker + whole("block-stone") + "".join(svg.use("stone-crystal", x, y, rotate=turn) for x, y, turn in seats)
 

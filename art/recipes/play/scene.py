@@ -38,7 +38,7 @@ def _onlooker(res):
     awake, blink = mascot_frame(res), mascot_frame(res, "blink")
     body = mascot(res, 108, at=(0, -47)).animate(
         "default", frame=[(1900, blink), (2040, awake), (5200, blink), (5340, awake), (IDLE_TIME, awake)])
-    return group(body, at=(-170, 338)).animate("default", scale=swing(IDLE_TIME, 1, (1.02, 0.97), 3))
+    return group(body, id="grp_mascot", at=(-170, 334)).animate("default", scale=swing(IDLE_TIME, 1, (1.02, 0.97), 3))
 
 
 def _motes(res):

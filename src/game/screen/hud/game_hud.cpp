@@ -26,6 +26,9 @@ constexpr std::array<float, 3> star_marks{80, 55, 30};
 constexpr float dial_ms_per_degree = 10;
 constexpr auto star_pop_time = 300ms;
 
+/// On a shorter screen the board would cut the mascot in half.
+constexpr float least_height_for_mascot = 1110;
+
 platform::milliseconds whole_ms(float time) {
   return platform::milliseconds{std::lround(std::max(time, 0.F))};
 }
@@ -40,6 +43,7 @@ game_hud::game_hud(const app::context& context, game_params params, platform::ti
 
 void game_hud::set_up(const board_snapshot& snapshot) {
   node("lbl_level").setText(context_.lang.getString("setLevel", params_.level));
+  node("grp_mascot").set_visible(context_.runtime.stage.content_size().height >= least_height_for_mascot);
   goals_.set_goals(snapshot.challenge, snapshot.collections);
   update_moves(snapshot.moves);
   update_meter({});
