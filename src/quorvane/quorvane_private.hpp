@@ -24,6 +24,7 @@
 #include "quorvane/services/mod_share.hpp"
 #include "quorvane/services/social/mod_facebook.hpp"
 #include "quorvane/ui/popups/scene_alert.hpp"
+#include "quorvane/ui/tutorial/mgr_tutorial.hpp"
 
 namespace quorvane {
 
@@ -87,6 +88,7 @@ public:
   mgr_tui tui{core};
   mgr_popup popups{core};
   mod_alert alert{popups};
+  mgr_tutorial guide{core};
 
   // Progress
 

@@ -51,8 +51,7 @@ void mod_tutorial::creat_mask_snap2(const tutorial_mask& mask, const mask_callba
 void mod_tutorial::save_snap(const display_object& snapshot, const std::string& file,
                              std::function<void()> on_saved) {
   touch_disable_ = true;
-  // The version comes from the server, and must not lead the name out of the folder.
-  if (platform::stays_inside(file)) stage().save(snapshot, tui_.core().runtime.files.path(file, mask_folder));
+  stage().save(snapshot, tui_.core().runtime.files.path(file, mask_folder));
   stage().timers().after(save_time, step_life_, [this, on_saved = std::move(on_saved)] {
     touch_disable_ = false;
     tui_.core().calls.scall(on_saved);

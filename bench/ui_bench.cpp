@@ -1,0 +1,83 @@
+// What the board pays for its pieces: building and removing a small cached layout, and a frame of timelines.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "platform/desktop/headless.hpp"
+#include "quorvane/quorvane_private.hpp"
+
+namespace {
+
+using namespace quorvane;
+using namespace std::chrono_literals;
+
+constexpr std::string_view five_nodes = R"({"ver": 3, "type": "group", "id": "root", "children": [
+  {"type": "sprite", "id": "shadow", "pos": [0, 6, 1], "anchor": [0.5, 0.5], "image": ["sheet.jsn", "a"]},
+  {"type": "group", "id": "body", "children": [
+    {"type": "sprite", "id": "piece", "anchor": [0.5, 0.5], "scale": [0.5, 0.5], "image": ["sheet.jsn", "a"]},
+    {"type": "animation", "id": "eyes", "anchor": [0.5, 0.5], "image": ["sheet.jsn", "a"]}]}]})";
+
+/// The framework on a folder of its own, which holds the layout and its sheet.
+class bench_app {
+public:
+  bench_app() {
+    std::filesystem::create_directories(resources_ / "res");
+    std::filesystem::copy(
+        TESSARUNE_ASSETS "/quorvane", resources_ / "quorvane",
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    write("piece.tui", five_nodes);
+    write("sheet.jsn",
+          R"({"names": {"a": 1}, "options": {"frames": [{"x": 0, "y": 0, "width": 1, "height": 1}]}})");
+    write("sheet.png", host_.runtime().assets.graphics().encode_png({{1, 1}, {0, 0, 0, 0}}));
+    framework_.emplace(host_.runtime());
+  }
+
+  ~bench_app() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  platform::headless& host() { return host_; }
+  platform::stage& stage() { return host_.runtime().stage; }
+  mgr_tui& tui() { return framework_->tui; }
+
+private:
+  void write(const std::string& name, std::string_view content) const {
+    if (const auto failure = platform::write_file(resources_ / "res" / name, content))
+      throw std::system_error(failure);
+  }
+
+  std::filesystem::path folder_ =
+      std::filesystem::temp_directory_path() / ("ui_bench-" + std::to_string(getpid()));
+  std::filesystem::path resources_ = folder_ / "resources";
+  platform::headless host_{{.folders = platform::folder_paths::below(folder_, resources_)}};
+  std::optional<quorvane_private> framework_;
+};
+
+void build_and_remove_five_nodes(benchmark::State& state) {
+  bench_app app;
+  for ([[maybe_unused]] auto round : state) {
+    const tui_node piece = app.tui().loadtui(app.stage().root(), "piece.tui");
+    if (!piece) state.SkipWithError("the layout did not load");
+    piece.tui_removeSelf();
+    app.stage().free_removed();
+  }
+}
+BENCHMARK(build_and_remove_five_nodes)->Unit(benchmark::kMicrosecond);
+
+void frame_of_500_timelines(benchmark::State& state) {
+  bench_app app;
+  for (int i = 0; i < 500; ++i) {
+    platform::group& object = app.stage().root().add();
+    c_timeline timeline(object);
+    timeline.add_obj_ani(
+        object,
+        {track::position({{0ms, {0, i}}, {400ms, {90, i}, platform::easing::inOutSine}, {900ms, {0, i}}}),
+         track::scale({{0ms, 1}, {300ms, 1.2, platform::easing::outBack}, {900ms, 1}}),
+         track::alpha({{0ms, 0}, {900ms, 1}})});
+    timeline.play(forever);
+  }
+  for ([[maybe_unused]] auto round : state) app.host().frame();
+}
+BENCHMARK(frame_of_500_timelines)->Unit(benchmark::kMillisecond);
+
+}  // namespace
