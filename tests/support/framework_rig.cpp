@@ -1,5 +1,7 @@
 #include "support/framework_rig.hpp"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace support {
@@ -12,7 +14,7 @@ constexpr std::array store_targets{"apple", "google", "amazon"};
 }  // namespace
 
 framework_rig::framework_rig(const framework_rig_options& options)
-    : rig(options.platform), server_(options.server) {
+    : rig(options.platform), server(options.server) {
   if (options.platform.resources.empty()) write_default_resources();
   if (options.start) start();
 }
@@ -21,7 +23,7 @@ framework_rig::~framework_rig() = default;
 
 void framework_rig::start() {
   framework_ = std::make_unique<quorvane::quorvane_private>(
-      runtime(), quorvane::framework_options{.server = server_, .console = nullptr});
+      runtime(), quorvane::framework_options{.server = server, .console = nullptr});
   framework_->log.error_written.connect(life,
                                         [this](const std::string& line) { error_lines.push_back(line); });
   framework_->events.quorvaneEvent.connect(life, [this](const auto& event) { events.push_back(event); });
@@ -45,6 +47,25 @@ void framework_rig::leave_for(std::chrono::seconds away) {
   host().suspend();
   host().clock().jump(away);
   host().resume();
+}
+
+void framework_rig::advance_online(std::chrono::seconds time) {
+  host().finish_requests();
+  for (; time.count() > 0; --time) {
+    advance(std::chrono::seconds{1});
+    host().finish_requests();
+  }
+}
+
+std::string framework_rig::next_alert() {
+  advance(platform::milliseconds{100});
+  const auto* shown = runtime().dialogs.current_alert();
+  return shown ? shown->title + ": " + shown->message : "";
+}
+
+std::size_t framework_rig::errors_with(std::string_view text) const {
+  return std::ranges::count_if(
+      error_lines, [text](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 void framework_rig::write_file(const std::string& name, platform::folder dir, std::string_view content) {

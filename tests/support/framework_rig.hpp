@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "quorvane/quorvane_public.hpp"
+#include "support/json_testing.hpp"
 #include "support/rig.hpp"
 
 namespace support {
@@ -27,7 +28,9 @@ public:
   std::vector<std::string> error_lines;
   /// Every framework event.
   std::vector<quorvane::framework_event> events;
+  /// These two count at the next start().
   quorvane::transfer_callback on_transfer;
+  std::optional<std::string> server;
   /// Ends with the rig: for the test's own listeners.
   platform::lifetime life;
 
@@ -43,8 +46,17 @@ public:
   void restart(std::chrono::seconds away = {});
 
   void advance(platform::milliseconds time) { host().advance(time); }
+  /// For a real server: whatever is asked of it within a second of that time is answered before the next.
+  void advance_online(std::chrono::seconds time);
   /// Suspends, lets the calendar move on, and resumes.
   void leave_for(std::chrono::seconds away);
+
+  /// Gives the alert queue its time. "title: message" of the alert that then shows, or "" when none does.
+  std::string next_alert();
+  /// Presses a button of the alert, from 1; or the back key.
+  void answer_alert(std::optional<int> button = 1) { runtime().dialogs.answer({button}); }
+  /// How many lines of the error log hold the text.
+  std::size_t errors_with(std::string_view text) const;
 
   /// Sets shipped app parameters or app info in the scratch resources, for the next start().
   void ship_params(const quorvane::json_value::fields& values) { ship("appparams", values); }
@@ -67,7 +79,6 @@ private:
   void write_default_resources();
   void ship(const std::string& category, const quorvane::json_value::fields& values);
 
-  std::optional<std::string> server_;
   std::unique_ptr<quorvane::quorvane_private> framework_;
 };
 
