@@ -5,13 +5,16 @@
 #include "map/pop_map_level_start.hpp"
 #include "map/scn_map.hpp"
 #include "pop_buy_item.hpp"
+#include "pop_facebook.hpp"
 #include "pop_game_congratulations.hpp"
 #include "pop_game_level_clear.hpp"
 #include "pop_game_level_failed.hpp"
 #include "pop_get_lives.hpp"
 #include "pop_level_outofmoves.hpp"
+#include "pop_message.hpp"
 #include "pop_paused.hpp"
 #include "pop_rate.hpp"
+#include "pop_send_lives.hpp"
 #include "pop_settings.hpp"
 #include "scn_loading.hpp"
 #include "scn_mainmenu.hpp"
@@ -34,6 +37,11 @@ void register_screens(const context& game) {
   game.register_popup<pop_get_lives>(popup_name::get_lives);
   game.register_popup<pop_game_congratulations>(popup_name::congratulations);
   game.register_popup<pop_rate>(popup_name::rate);
+  game.register_popup<pop_facebook_login>(popup_name::facebook_login);
+  game.register_popup<pop_facebook_logout>(popup_name::facebook_logout);
+  game.register_popup<pop_facebook_conn_fail>(popup_name::facebook_conn_fail);
+  game.register_popup<pop_send_lives>(popup_name::send_lives);
+  game.register_popup<pop_message>(popup_name::message);
 
   game::register_screens(game);
 }
@@ -72,9 +80,11 @@ public:
                     .facebook = framework.facebook,
                     .info = info,
                     .fortune = fortune,
-                    .shell = shell};
+                    .shell = shell,
+                    .life = life_};
 
 private:
+  void start_tracking();
   void onSystem(const platform::system_event& event);
   void quorvaneEvent(const quorvane::framework_event& event) const;
 
@@ -86,6 +96,7 @@ void application::modules::start() {
   shell.init();
   info.init();
   fortune.init();
+  start_tracking();
 
   app::register_screens(all);
   shell.jump_to(scene_name::title);
@@ -96,17 +107,26 @@ void application::modules::start() {
   framework.events.quorvaneEvent.connect(life_, [this](const auto& event) { quorvaneEvent(event); });
 }
 
+void application::modules::start_tracking() {
+  quorvane::tracker_info holdings{.coins = facade.get_point()};
+  for (const game::boost kind : {game::boost::arrow, game::boost::enchanter}) {
+    holdings.items[game::boost_name(kind)] = info.get_boost_count(kind);
+  }
+  framework.tracker.init(holdings);
+}
+
 void application::modules::onSystem(const platform::system_event& event) {
   using type = platform::system_event_type;
   switch (event.type) {
     case type::start: framework.notifications.on_application_resume_or_start(); break;
-    case type::open: break;
+    case type::open: framework.facebook.on_application_open(event.url); break;
     case type::suspend:
       if (game_scene* scene = shell.current_game_scene()) scene->sys_suspend();
       fortune.on_application_suspend_or_exit();
       break;
     case type::resume:
       framework.notifications.on_application_resume_or_start();
+      framework.facebook.on_application_resume();
       if (game_scene* scene = shell.current_game_scene()) scene->sys_resume();
       break;
     case type::exit: break;

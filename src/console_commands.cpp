@@ -47,14 +47,30 @@ void show_star_count(const context& game, std::string_view word) {
   game.info.config.game__show_star_count = true;
 }
 
+void show_invite(const context& game, std::string_view /*word*/) {
+  game.facebook.show_invite_dialog();
+}
+
+void show_send_lives(const context& game, std::string_view /*word*/) {
+  tell(game, "Show Send Lives", "show send lives");
+  game.shell.show_popup(popup_name::send_lives);
+}
+
+void show_user_id(const context& game, std::string_view word) {
+  const auto& me = game.facebook.me();
+  tell(game, word,
+       me ? fmt::format(" your facebook user id is {} .", me->id) : "you are not connect to facebook.");
+}
+
 struct plain_command {
   std::string_view word;
   void (*run)(const context& game, std::string_view word);
 };
 
 constexpr plain_command plain_commands[] = {
-    {"allclear", unlock_all}, {"clearall", unlock_all},    {"showcon", show_congratulations},
-    {"showlv", show_level},   {"showsc", show_star_count},
+    {"allclear", unlock_all},    {"clearall", unlock_all},    {"showcon", show_congratulations},
+    {"showlv", show_level},      {"showsc", show_star_count}, {"showinv", show_invite},
+    {"showsl", show_send_lives}, {"showfbuid", show_user_id},
 };
 
 // Words with a number

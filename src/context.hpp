@@ -35,6 +35,8 @@ struct context {
   game::info_game& info;
   game::mod_fortune& fortune;
   tessarune& shell;
+  /// Lasts as long as the game runs: for what must be finished even when its screen has gone.
+  const platform::lifetime& life;
 
   template <class Scene>
   void register_scene(std::string_view name) const {

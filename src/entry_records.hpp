@@ -6,11 +6,13 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/info_game.hpp"
 #include "game/model/goal_progress.hpp"
 #include "platform/scene.hpp"
 #include "platform/scene_manager.hpp"
+#include "quorvane/services/social/social_records.hpp"
 
 namespace app {
 
@@ -106,6 +108,14 @@ struct level_params {
 struct buy_item_params {
   game::boost type = game::boost::arrow;
   /// Runs when the popup has gone, and only after a purchase.
+  std::function<void()> callback;
+};
+
+struct message_params {
+  std::vector<quorvane::apprequest> apprequests;
+  /// Hears how many requests are left.
+  std::function<void(std::size_t left)> update_mail;
+  /// Runs when the inbox has gone.
   std::function<void()> callback;
 };
 

@@ -54,8 +54,9 @@ void set_smartbanner_height(const context& game, const tui_node& node) {
             node->content_bounds().height;
 }
 
-void show_version(const context& game, const tui_node& layout) {
+void set_version_corner(const context& game, const tui_node& layout) {
   layout.set_child_text("lbl_ver", game.lang.getString("getVer", game.facade.get_app_info("ver_string")));
+  if (const tui_node admin = layout.tui_all("btn_admin")) game.facade.dbg_set_back_door_button(*admin);
 }
 
 void show_points(const context& game, const tui_node& layout) {

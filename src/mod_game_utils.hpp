@@ -19,8 +19,8 @@ void hide_scene_banner_on_create(const quorvane::tui_node& banner, const std::fu
 /// Stands a button or a group on the room that is kept for the bottom ad banner.
 void set_smartbanner_height(const context& game, const quorvane::tui_node& node);
 
-/// Fills `lbl_ver` with the app's version.
-void show_version(const context& game, const quorvane::tui_node& layout);
+/// Fills `lbl_ver` with the app's version, and lets a run of taps on `btn_admin` open the debug console.
+void set_version_corner(const context& game, const quorvane::tui_node& layout);
 /// Fills `lbl_gold` with the player's points.
 void show_points(const context& game, const quorvane::tui_node& layout);
 /// Points have been spent, or a reward has been paid.

@@ -39,6 +39,7 @@ void pop_buy_item::on_create(const platform::scene_event& event) {
     layout_.set_child_text("lbl_price", each.price);
   }
   mod_game_utils::show_points(game_, layout_);
+  game_.tracker.trackevent_shop_view("items");
 }
 
 void pop_buy_item::on_press(std::string_view id) {
@@ -53,6 +54,9 @@ void pop_buy_item::buy() {
   const auto deliver = [this](const quorvane::point_event& spent) {
     if (!spent.is_succeed) return;
     game_.info.set_boost_count(offer_->type, boosters_sold);
+    game_.tracker.trackevent_coin_use(offer_->price);
+    game_.tracker.trackevent_item_got(game::boost_name(offer_->type), boosters_sold,
+                                      quorvane::item_source::bought);
     has_bought_ = true;
     close();
   };

@@ -35,6 +35,7 @@ void pop_game_level_clear::on_create(const platform::scene_event& event) {
   game_.audio.stopMusic();
   show_friends();
   game_.audio.playMusic("level_pass", 1);
+  game_.shell.track_level_end(quorvane::level_outcome::won);
 }
 
 void pop_game_level_clear::book_win() {
@@ -44,6 +45,7 @@ void pop_game_level_clear::book_win() {
   game_.levels.set_level_clear(gamelevel_, result_.stars);
   game_.lives.add_lives(1);
   game_.info.set_level_score(gamelevel_, result_.score);
+  if (is_first_clear_) game_.facebook.set_score("level", gamelevel_, true);
 }
 
 void pop_game_level_clear::show_result() {
@@ -57,7 +59,7 @@ void pop_game_level_clear::on_enter(const platform::scene_event& /*event*/) {
   layout_.play_autoplay(1);
   play_stars();
   game_.runtime.timers.after(500ms, life(), [this] { back_key_counts_ = true; });
-  game_.runtime.timers.after(500ms, game_.shell.life(),
+  game_.runtime.timers.after(500ms, game_.life,
                              [&facade = game_.facade] { facade.ad_screen_show(level_end_tag); });
 }
 
@@ -96,9 +98,8 @@ void pop_game_level_clear::on_press(std::string_view id) {
 /// The reward rate prompt after a level with a hint, else the offer chain. Either may outlast this popup.
 void pop_game_level_clear::offer_level_end_ads() const {
   const auto offer_chain = [&facade = game_.facade] { facade.show_rate_mssage_screen_ad(level_end_tag); };
-  game_.facade.show_rate_levelend_use(
-      quorvane::mod_ad_rate::hint_tag,
-      {.call_back_func = {game_.shell.life(), offer_chain}, .cancel_noads = true});
+  game_.facade.show_rate_levelend_use(quorvane::mod_ad_rate::hint_tag,
+                                      {.call_back_func = {game_.life, offer_chain}, .cancel_noads = true});
 }
 
 void pop_game_level_clear::on_back() {

@@ -22,10 +22,17 @@ void pop_get_lives::on_press(std::string_view id) {
   if (id == "btn_buy") {
     buy();
   } else if (id == "btn_friend") {
+    ask_friends();
     close();
   } else if (id == "btn_close") {
     close();
   }
+}
+
+void pop_get_lives::ask_friends() {
+  game_.facebook.show_askfor_object_dialog({}, {}, game_.life, [&log = game_.log](bool asked) {
+    log.debug("show_askfor_object_dialog success:", asked);
+  });
 }
 
 void pop_get_lives::buy() {
@@ -36,6 +43,7 @@ void pop_get_lives::buy() {
   const auto refill = [this](const quorvane::point_event& spent) {
     if (!spent.is_succeed) return;
     game_.lives.add_lives();
+    game_.tracker.trackevent_coin_use(price);
     close();
   };
   game_.facade.spend_point(price, {.call_back_func = refill});

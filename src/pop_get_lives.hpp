@@ -17,6 +17,7 @@ private:
   void on_exit() override { game_.lives.set_lives_count_and_time_label(sceneName); }
   void on_press(std::string_view id) override;
 
+  void ask_friends();
   void buy();
 };
 

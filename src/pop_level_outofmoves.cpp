@@ -8,6 +8,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int price = 10;
+constexpr const char* item_name = "moves+5";
 constexpr int countdown_seconds = 15;
 
 }  // namespace
@@ -62,6 +63,9 @@ void pop_level_outofmoves::quorvaneEvent(const quorvane::framework_event& event)
 
 void pop_level_outofmoves::play_on() {
   game_.calls.scall(params_.fun_moremoves);
+  game_.tracker.trackevent_coin_use(price);
+  game_.tracker.trackevent_item_got(item_name, 1, quorvane::item_source::bought);
+  game_.tracker.trackevent_item_use(item_name);
   close();
 }
 
@@ -72,6 +76,7 @@ void pop_level_outofmoves::give_up() {
 
 void pop_level_outofmoves::on_destroy() {
   if (!gave_up_) return;
+  game_.shell.track_level_end(quorvane::level_outcome::out_of_moves);
   game_.shell.level_failed({.collection_data = params_.collection_data}, params_.level);
 }
 

@@ -11,6 +11,7 @@ public:
 
 private:
   void on_create(const platform::scene_event& event) override;
+  void on_enter(const platform::scene_event& event) override;
   void on_press(std::string_view id) override;
 };
 

@@ -13,7 +13,7 @@ void scn_mainmenu::on_create(const platform::scene_event& /*event*/) {
   const auto layout = game_.tui.loadtui(view(), "ccb/scn_mainmenu.tui",
                                         quorvane::on_release([this](auto id) { on_press(id); }),
                                         {.protectedms = 500ms, .auto_play = quorvane::forever});
-  mod_game_utils::show_version(game_, layout);
+  mod_game_utils::set_version_corner(game_, layout);
 }
 
 void scn_mainmenu::on_enter(const platform::scene_event& /*event*/) {
@@ -24,8 +24,10 @@ void scn_mainmenu::on_enter(const platform::scene_event& /*event*/) {
 
 void scn_mainmenu::on_press(std::string_view id) {
   if (id == "btnStartMap") {
+    game_.tracker.trackevent_start_click();
     game_.shell.jump_to(scene_name::map);
   } else if (id.starts_with("btn_start_")) {
+    game_.tracker.trackevent_start_click();
     const auto level = quorvane::json_value(id.substr(id.rfind('_') + 1)).as_int();
     if (level) game_.levels.set_current_levelid(*level);
     game_.shell.jump_to(game_.shell.game_scene_name());

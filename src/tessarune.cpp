@@ -132,6 +132,13 @@ void tessarune::clicked_restart_button(quorvane::dlgScene* popup) const {
   dispatch_event_to_all_scene_and_popup({.phase = phase::restart});
 }
 
+void tessarune::track_level_end(quorvane::level_outcome outcome) const {
+  const game_scene* scene = current_game_scene();
+  if (!scene) return;
+  game_.tracker.trackevent_level_end(outcome, scene->get_level_difficult_num().value_or(0),
+                                     scene->get_level_try_num(), scene->get_level_score_num());
+}
+
 std::string tessarune::get_level_title(std::string_view extra) const {
   const auto number =
       fmt::format("{}-{}", game_.levels.get_stage_name(), game_.levels.get_stage_levelid_index());
@@ -141,6 +148,7 @@ std::string tessarune::get_level_title(std::string_view extra) const {
 // Hints
 
 void tessarune::clicked_hint_button() const {
+  game_.facade.log_event("Use", {{"itemname", "hint"}});
   const bool can_hint = get_hint() != 0;
   dispatch_event_to_all_scene_and_popup(
       {.phase = phase::show_hint, .can_hint = can_hint, .need_update_hint = true});

@@ -10,6 +10,7 @@
 #include "entry_records.hpp"
 #include "game_scene.hpp"
 #include "platform/signal.hpp"
+#include "quorvane/services/analytics/mgr_gta.hpp"
 #include "quorvane/ui/popups/mgr_popup.hpp"
 #include "screen_names.hpp"
 
@@ -31,9 +32,6 @@ public:
 
   /// Names the game folder, whose resources win over the common ones.
   void init();
-
-  /// For what a screen starts and must go on when that screen has gone.
-  const platform::lifetime& life() const { return life_; }
 
   const std::string& game_path() const { return game_path_; }
   /// "scn_game" gives "game.scn_game".
@@ -70,6 +68,8 @@ public:
   void clicked_paused_button(game::collection_map collection_data = {}) const;
   void clicked_resume_button(quorvane::dlgScene* popup = nullptr) const;
   void clicked_restart_button(quorvane::dlgScene* popup = nullptr) const;
+  /// Records for analytics how the level on the screen has ended.
+  void track_level_end(quorvane::level_outcome outcome) const;
   std::string get_level_title(std::string_view extra = {}) const;
 
   // Hints

@@ -41,6 +41,7 @@ void map_avatar::stand_on(int level) {
 }
 
 void map_avatar::prepare_show(int won_level) {
+  is_prepared_ = true;
   won_level_ = won_level;
   next_level_ = game_.levels.get_current_levelid();
   place_on(won_level_);
@@ -51,12 +52,14 @@ void map_avatar::prepare_show(int won_level) {
 }
 
 void map_avatar::run_show(std::function<void()> on_arrival) {
+  if (!std::exchange(is_prepared_, false)) return;
   on_arrival_ = std::move(on_arrival);
   itm_man_.cancel();
   reveal_stars();
 }
 
 void map_avatar::interrupt_show() {
+  is_prepared_ = false;
   reveal_.cancel();
   walk_.cancel();
   set_stars_scale_to_one();

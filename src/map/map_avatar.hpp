@@ -28,7 +28,7 @@ public:
   void prepare_show(int won_level);
   /// `on_arrival` runs when the avatar has got there, unless a popup has taken the turn.
   void run_show(std::function<void()> on_arrival);
-  /// Ends the show wherever it is; nothing follows it.
+  /// Ends the show wherever it is, even before it has begun. Nothing follows it.
   void interrupt_show();
 
 private:
@@ -46,6 +46,7 @@ private:
   quorvane::tui_node input_mask_;
   quorvane::tui_node itm_man_;
 
+  bool is_prepared_ = false;
   int won_level_ = 1;
   int next_level_ = 1;
   std::function<void()> on_arrival_;

@@ -1,6 +1,7 @@
 // What the world map's buttons, its level buttons and the back key do.
 #include <algorithm>
 
+#include "map/friend_rows.hpp"
 #include "map/map_switches.hpp"
 #include "map/scn_map.hpp"
 
@@ -26,6 +27,23 @@ void scn_map::on_press(std::string_view id) {
        [](scn_map& map) {
          map.game_.popups.show(popup_name::settings, {.time = 100ms, .isModal = true, .is_noads = true});
        }},
+      {"btn_mail", [](scn_map& map) { map.mail_->show_mail_message(); }},
+      {"btn_facebook", [](scn_map& map) { map.game_.shell.show_popup(popup_name::facebook_login); }},
+      {"btn_fb_login",
+       [](scn_map& map) {
+         map.game_.shell.show_popup(popup_name::facebook_login);
+         map.change_settings();
+       }},
+      {"btn_fb_quit",
+       [](scn_map& map) {
+         map.offer_logout();
+         map.change_settings();
+       }},
+      {"btn_fbconnect",
+       [](scn_map& map) {
+         map.game_.tracker.trackevent_start_click("facebook");
+         connect_soon(map.game_, map.life());
+       }},
   };
 
   if (drawer_.is_moving() || showing_pop_) return;
@@ -36,6 +54,7 @@ void scn_map::on_press(std::string_view id) {
 }
 
 void scn_map::play() {
+  game_.tracker.trackevent_start_click();
   shown_mainmenu_ = false;
   if (!trail_) {
     // The first level starts even without a life to spend.
@@ -49,6 +68,7 @@ void scn_map::play() {
   cannot_tap_level_ = true;
   game_.runtime.timers.after(500ms, life(), [this] { cannot_tap_level_ = false; });
   set_mainmenu();
+  show_send_lives();
   initMap();
   trail_->view().scroll_to_level(game_.levels.get_current_levelid(), 0ms);
 }
@@ -62,6 +82,10 @@ void scn_map::level_tapped_func(int level, bool silent) {
 }
 
 void scn_map::open_level_start(int level) {
+  if (showing_sendlives_) {
+    showing_pop_ = false;
+    return;
+  }
   const auto on_gone = while_alive(life(), [this] { showing_pop_ = false; });
   game_.shell.show_popup_at_once(popup_name::level_start,
                                  level_start_params{.level = level, .callback = on_gone});
@@ -69,6 +93,7 @@ void scn_map::open_level_start(int level) {
 
 void scn_map::change_settings() {
   if (drawer_.is_moving()) return;
+  drawer_.is_shown() ? game_.tracker.trackevent_set_exit() : game_.tracker.trackevent_set_enter();
   drawer_.toggle();
 }
 

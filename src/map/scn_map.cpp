@@ -1,4 +1,4 @@
-// The map's visit, from loading to leaving. What its controls do is in map_controls.cpp.
+// The map's visit, from loading to leaving.
 #include "map/scn_map.hpp"
 
 #include "map/map_switches.hpp"
@@ -21,7 +21,7 @@ void scn_map::on_create(const platform::scene_event& event) {
       game_.tui.loadtui(view(), "ccb/map/scn_map.tui",
                         quorvane::on_release([this](auto id) { on_press(id); }), {.protectedms = 800ms});
   if (layout_.getSequenceId("loop")) bounce_connect_button();
-  mod_game_utils::show_version(game_, layout_);
+  mod_game_utils::set_version_corner(game_, layout_);
   for (const char* id : {"spr_banner_mask", "btn_settings_mask", "grp_mainmenu", "msk_mask"}) {
     layout_.tui_all(id).swallow_input();
   }
@@ -32,6 +32,8 @@ void scn_map::on_create(const platform::scene_event& event) {
   }
 
   load_map(event.params_as<preload_request>());
+  friends_.emplace(game_, trail(), avatar_ ? &*avatar_ : nullptr);
+  mail_.emplace(game_, layout_);
 }
 
 void scn_map::load_map(const preload_request* request) {
@@ -67,6 +69,7 @@ void scn_map::bounce_connect_button() {
 void scn_map::on_will_enter(const platform::scene_event& event) {
   entry_ = record_of<map_entry_params>(event);
   shown_mainmenu_ = entry_.shown_mainmenu;
+  show_connection(game_.facebook.is_connected());
   show_map_switches(game_, layout_);
   if (!trail_) return;
 
@@ -75,6 +78,7 @@ void scn_map::on_will_enter(const platform::scene_event& event) {
   } else {
     initMap();
   }
+  update_friends_and_mail();
   game_.lives.set_lives_count_and_time_label(lives_labels, life(),
                                              mod_game_utils::label_of(layout_, "lbl_live"),
                                              mod_game_utils::label_of(layout_, "lbl_live_time"));
@@ -87,7 +91,6 @@ void scn_map::on_will_enter(const platform::scene_event& event) {
 void scn_map::on_enter(const platform::scene_event& /*event*/) {
   if (!trail_) return;
   trail_->view().scroll_to_level(game_.levels.get_current_levelid(), 400ms, [this] {
-    if (!entry_.show_anim) return;
     avatar_->run_show([this] {
       if (entry_.show_level_start) level_tapped_func(game_.levels.get_current_levelid(), true);
     });
@@ -96,6 +99,8 @@ void scn_map::on_enter(const platform::scene_event& /*event*/) {
 
 void scn_map::on_exit() {
   game_.lives.set_lives_count_and_time_label(lives_labels);
+  friends_->stop();
+  mail_->stop();
 }
 
 void scn_map::on_overlay_ended(const std::string& popup) {
@@ -126,7 +131,10 @@ void scn_map::quorvaneEvent(const quorvane::framework_event& event) {
   if (mod_game_utils::changes_points(event)) {
     mod_game_utils::show_points(game_, layout_);
   } else if (const auto* lives = std::get_if<quorvane::lives_event>(&event)) {
+    layout_.set_child_text("lbl_live", game_.lives.get_lives());
     layout_.set_child_visible("btn_get_lives", !lives->is_full);
+  } else if (const auto* social = std::get_if<quorvane::facebook_event>(&event)) {
+    on_social_event(*social);
   }
 }
 

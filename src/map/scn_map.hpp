@@ -3,12 +3,15 @@
 // level.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
 #include "context.hpp"
 #include "map/level_trail.hpp"
 #include "map/map_avatar.hpp"
+#include "map/map_friends.hpp"
+#include "map/map_mail.hpp"
 #include "settings_controls.hpp"
 
 namespace app {
@@ -53,17 +56,29 @@ private:
   void open_level_start(int level);
   void change_settings();
 
+  // map_social.cpp
+  void show_connection(bool connected);
+  void update_friends_and_mail(std::function<void()> on_done = {});
+  void on_social_event(const quorvane::facebook_event& event);
+  void offer_logout();
+  void show_send_lives();
+
   const context& game_;
   quorvane::tui_node layout_;
   settings_drawer drawer_;
   std::optional<level_trail> trail_;
   std::optional<map_avatar> avatar_;
+  std::optional<map_friends> friends_;
+  std::optional<map_mail> mail_;
 
   map_entry_params entry_;
   bool shown_mainmenu_ = false;
   /// A level-start popup is open or about to open.
   bool showing_pop_ = false;
   bool cannot_tap_level_ = false;
+  bool showing_sendlives_ = false;
+  /// A friend's link has opened the app: the inbox comes up when it resumes.
+  bool opened_by_link_ = false;
 };
 
 }  // namespace app

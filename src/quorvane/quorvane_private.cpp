@@ -39,6 +39,8 @@ void quorvane_private::connect_services() {
   tui.button_released.connect(life_, [this](const tui_event& event) {
     tracker.trackevent_set_event_from(event.id(), popups.getCurrentPopSceneName());
   });
+  points.shop.viewed.connect(life_, [this] { tracker.trackevent_shop_view("coins"); });
+  points.shop.clicked.connect(life_, [this](std::string_view id) { tracker.trackevent_shop_click(id); });
   levels.level_unlocked.connect(life_, [this](int level) { tracker.trackevent_set_max_level(level); });
   levels.level_completed.connect(life_, [this](int level, int score) {
     gamenetworks.onLevelComplete(level);

@@ -1,0 +1,88 @@
+// The game's console words, and the shell's operations that no screen of ours leads to.
+#include <gmock/gmock.h>
+
+#include "app/shell_rig.hpp"
+#include "mod_game_utils.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace app;
+using support::shell_rig;
+
+/// The message of the alert that the word brings, or "".
+std::string say(shell_rig& rig, const std::string& word) {
+  rig.game().core.events.dispatch_event_to_all_scene_and_popup(quorvane::backdoor_event{word, true});
+  rig->wait(300ms);
+  const platform::alert_request* alert = rig.runtime().dialogs.current_alert();
+  std::string message = alert ? alert->message : "";
+  rig.runtime().dialogs.answer({1});
+  return message;
+}
+
+TEST(console, answers_its_words_and_ignores_the_rest) {
+  shell_rig rig;
+  const std::pair<const char*, const char*> cases[] = {
+      {"nonsense", ""},
+      {"lrf_x", ""},
+      {"lrf-30", ""},
+      {"lrf_30", "set lives refill time to 30 seconds."},
+      {"lrf_0", "the refill time must be more than 0 seconds."},
+      {"ntt_1.5", "Use 1.5 second(s) instead of a day."},
+      {"showsc", "show star count in game scene."},
+      {"unlock_5", "1~5 unlocked."},
+  };
+  for (const auto& [word, answer] : cases) EXPECT_EQ(say(rig, word), answer) << word;
+  EXPECT_TRUE(rig.game().info.config.game__show_star_count);
+  EXPECT_FALSE(rig.game().levels.get_level_locked(5));
+  EXPECT_TRUE(rig.game().levels.get_level_locked(6));
+
+  rig.spend_lives_down_to(4);
+  rig.open_map_at(2);
+  EXPECT_LE(rig->text_of("lbl_live_time"), "00:30");
+  EXPECT_EQ(say(rig, "unlock_1e18"), "1~200 unlocked.");
+}
+
+TEST(console, allclear_redraws_the_map_and_showcon_brings_the_congratulations_early) {
+  shell_rig rig;
+  rig.open_map_at(2);
+  say(rig, "allclear");
+  EXPECT_FALSE(rig.button_shows(9, "img_icon_gray"));
+
+  say(rig, "showcon");
+  rig.report_win(2, 1);
+  rig->tap("btn_next");
+  rig->wait_for_popup(popup_name::congratulations);
+  rig->tap("btn_ok");
+  rig->wait_for_no_popup();
+}
+
+TEST(shell, hints_start_from_the_app_info_and_never_go_below_none) {
+  shell_rig rig;
+  const tessarune& shell = rig.game().shell;
+  EXPECT_EQ(shell.get_hint(), 5);
+  shell.set_hint(-2);
+  EXPECT_EQ(shell.get_hint(), 0);
+  EXPECT_EQ(shell.get_level_title(), "Level 1-1");
+}
+
+TEST(shell, the_maps_banner_slides_in_and_out_and_leaves_nothing_behind) {
+  shell_rig rig;
+  rig.open_map_at(2);
+  auto& map = dynamic_cast<scn_map&>(*rig.runtime().scenes.current());
+  const std::size_t top_objects = rig.root().child_count();
+
+  map.show_pop_banner();
+  const float start = rig->find("lbl_poptitle")->content_bounds().top;
+  rig->wait(600ms);
+  EXPECT_LT(start, 0);
+  EXPECT_GT(rig->find("lbl_poptitle")->content_bounds().top, 0);
+  EXPECT_FALSE(rig.shows("lbl_maptitle"));
+
+  map.hide_pop_banner();
+  EXPECT_FALSE(rig.shows("grp_banner"));
+  rig->wait(600ms);
+  EXPECT_EQ(rig.root().child_count(), top_objects);
+}
+
+}  // namespace
