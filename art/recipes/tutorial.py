@@ -40,7 +40,8 @@ def _ok_button(kit, **common):
 
 
 def _hand(kit):
-    return group(kit.shape("hand", 140, 140, svg.use("tour-hand", -30, -56), at=(30, 56)))
+    """About a cell large, so that the pieces beside the one it points at can still be told."""
+    return group(kit.shape("hand", 140, 140, svg.use("tour-hand", -30, -56), at=(20, 38), scale=0.68))
 
 
 def _swipe(kit, target):
