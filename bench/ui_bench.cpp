@@ -55,10 +55,10 @@ private:
 
 void build_and_remove_five_nodes(benchmark::State& state) {
   bench_app app;
+  const tui_node eyes = app.tui().loadtui(app.stage().root(), "piece.tui").tui_all("eyes");
+  if (!eyes.setFramebyName("a")) state.SkipWithError("the layout did not load whole");
   for ([[maybe_unused]] auto round : state) {
-    const tui_node piece = app.tui().loadtui(app.stage().root(), "piece.tui");
-    if (!piece) state.SkipWithError("the layout did not load");
-    piece.tui_removeSelf();
+    app.tui().loadtui(app.stage().root(), "piece.tui").tui_removeSelf();
     app.stage().free_removed();
   }
 }

@@ -51,33 +51,20 @@ TEST_F(layouts, every_kind_of_node_is_placed_and_drawn) {
      "startColorRed": 1, "startColorAlpha": 1, "finishColorRed": 1, "finishColorAlpha": 1}},
     {"type": "hologram", "id": "skipped"})");
 
-  struct placed {
-    const char* id;
-    rect bounds;
-    std::optional<pixel> colour;
-  };
-  const std::vector<placed> expected{{"rect", {100, 60, 200, 80}, green},
-                                     {"clipped", {400, 50, 20, 150}, red},
-                                     {"file", {10, 1096, 40, 20}, red},
-                                     {"frame", {35, 285, 30, 30}, green},
-                                     {"on_sprite", {70, 255, 30, 30}, blue},
-                                     {"animation", {200, 270, 30, 30}, green},
-                                     {"panel", {350, 250, 100, 100}, green},
-                                     {"x9", {100, 500, 120, 50}, blue},
-                                     {"bmf", {291, 490, 18, 20}, red},
-                                     {"label", {400, 500, 100, 30}},
-                                     {"field", {100, 660, 200, 40}},
-                                     {"nested", {400, 660, 50, 40}, blue},
-                                     {"list", {100, 800, 80, 60}}};
-  rig.advance(150ms);
-  const platform::bitmap screen = rig.host().screenshot();
-  for (const auto& [id, bounds, colour] : expected) {
-    ASSERT_TRUE(root.tui_all(id)) << id;
-    EXPECT_EQ(root.tui_all(id)->content_bounds(), bounds) << id;
-    if (colour) {
-      EXPECT_EQ(screen.at(bounds.center().x, bounds.center().y), *colour) << id;
-    }
-  }
+  const std::vector<placed_node> expected{{"rect", {100, 60, 200, 80}, green},
+                                          {"clipped", {400, 50, 20, 150}, red},
+                                          {"file", {10, 1096, 40, 20}, red},
+                                          {"frame", {35, 285, 30, 30}, green},
+                                          {"on_sprite", {70, 255, 30, 30}, blue},
+                                          {"animation", {200, 270, 30, 30}, green},
+                                          {"panel", {350, 250, 100, 100}, green},
+                                          {"x9", {100, 500, 120, 50}, blue},
+                                          {"bmf", {291, 490, 18, 20}, red},
+                                          {"label", {400, 500, 100, 30}},
+                                          {"field", {100, 660, 200, 40}},
+                                          {"nested", {400, 660, 50, 40}, blue},
+                                          {"list", {100, 800, 80, 60}}};
+  const platform::bitmap screen = expect_placed(root, expected);
   EXPECT_EQ(screen.at(410, 170), black) << "beyond the container";
   EXPECT_EQ(screen.at(120, 830), blue) << "the scroll view's content";
   EXPECT_EQ(screen.at(400, 900), red) << "particles";

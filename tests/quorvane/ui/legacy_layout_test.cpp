@@ -34,21 +34,13 @@ TEST_F(legacy_layouts, every_kind_of_node_is_placed_and_drawn) {
     {"type": "tui", "id": "slot", "pos": [400, 700, 1], "boxsize": [100, 40, 0], "tui": "inner.tui"},
     {"type": "scrollview", "id": "list", "pos": [100, 800, 1], "anchor": [0, 1], "boxsize": [80, 60, 0], "tui": "inner.tui"})");
 
-  const std::vector<std::tuple<const char*, rect, std::optional<pixel>>> expected{
+  const std::vector<placed_node> expected{
       {"rect", {150, 80, 200, 80}, green},     {"file", {10, 1096, 40, 20}, red},
       {"on_sprite", {185, 285, 30, 30}, blue}, {"animation", {270, 270, 30, 30}, green},
       {"panel", {400, 200, 100, 100}, green},  {"button", {300, 842, 40, 20}, red},
       {"bmf", {300, 480, 18, 20}, red},        {"field", {100, 660, 200, 40}, {}},
       {"nested", {400, 660, 50, 40}, blue},    {"list", {100, 800, 80, 60}, {}}};
-  rig.advance(150ms);
-  const platform::bitmap screen = rig.host().screenshot();
-  for (const auto& [id, bounds, colour] : expected) {
-    ASSERT_TRUE(root.tui_all(id)) << id;
-    EXPECT_EQ(root.tui_all(id)->content_bounds(), bounds) << id;
-    if (colour) {
-      EXPECT_EQ(screen.at(bounds.center().x, bounds.center().y), *colour) << id;
-    }
-  }
+  const platform::bitmap screen = expect_placed(root, expected);
   EXPECT_EQ(screen.at(120, 830), blue) << "the scroll view's content";
   EXPECT_EQ(root.tui_all("holder").position(), (point{100, 300}));
   EXPECT_FALSE(root.tui_all("newer"));

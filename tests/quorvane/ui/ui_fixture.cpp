@@ -59,4 +59,17 @@ std::string ui_fixture::button(const std::string& id, point at, const std::strin
                      id, at.x, at.y, more.empty() ? "" : ", ", more);
 }
 
+platform::bitmap ui_fixture::expect_placed(const tui_node& root, const std::vector<placed_node>& expected) {
+  rig.advance(150ms);
+  platform::bitmap screen = rig.host().screenshot();
+  for (const auto& [id, bounds, colour] : expected) {
+    const tui_node node = root.tui_all(id);
+    EXPECT_EQ(node ? node->content_bounds() : rect{}, bounds) << id;
+    if (colour) {
+      EXPECT_EQ(screen.at(bounds.center().x, bounds.center().y), *colour) << id;
+    }
+  }
+  return screen;
+}
+
 }  // namespace quorvane

@@ -58,6 +58,16 @@ protected:
   /// A button of red.png, centred on that point of the screen.
   static std::string button(const std::string& id, point at, const std::string& more = "");
 
+  struct placed_node {
+    const char* id;
+    rect bounds;
+    /// On the screen, in its middle.
+    std::optional<pixel> colour;
+  };
+
+  /// Checks the nodes once their animations show their second frame, and answers the screen.
+  platform::bitmap expect_placed(const tui_node& root, const std::vector<placed_node>& expected);
+
   void touch(platform::touch_phase phase, point at) { rig.runtime().touch(phase, at); }
   void tap(const tui_node& node) { rig.host().tap(*node); }
 

@@ -116,7 +116,7 @@ void mgr_popup::start_entrance(dlgScene& popup, const popup_options& options) {
   move.delay = options.delay;
   move.transition = options.transition;
   move.onComplete = std::move(enter);
-  core_.runtime.transitions.from(popup.view(), std::move(move));
+  core_.runtime.transitions.from(popup.view(), move);
   core_.runtime.transitions.from(popup.bg(),
                                  {.time = options.time, .transition = options.transition, .alpha = faint});
 }

@@ -57,6 +57,26 @@ std::string in_case(std::string_view text, bool capitals) {
   return result;
 }
 
+/// The system font has no arrows, so those of the shift and backspace keys are drawn.
+platform::display_object& add_caption(platform::group& holder, const key& drawn, const std::string& font) {
+  constexpr auto ink = platform::color::black();
+  if (drawn.action != shift && drawn.action != backspace) {
+    return holder.add<platform::text>(
+        platform::text_options{.text = in_case(drawn.label, !drawn.drawLowerCase),
+                               .font = font,
+                               .font_size = drawn.size,
+                               .fill = ink});
+  }
+  constexpr float stroke_width = 2;
+  const float half = drawn.size / 2;
+  auto& arrow = holder.add();
+  arrow.add<platform::line>(std::vector<platform::point>{{0, half}, {0, -half}}, ink, stroke_width);
+  arrow.add<platform::line>(std::vector<platform::point>{{-half, 0}, {0, -half}, {half, 0}}, ink,
+                            stroke_width);
+  arrow.rotation = drawn.action == backspace ? -90 : 0;
+  return arrow;
+}
+
 void on_touch_end(platform::display_object& target, platform::tie life, std::function<void()> action) {
   target.touched.connect(std::move(life), [action = std::move(action)](const platform::touch_event& touch) {
     if (touch.phase == platform::touch_phase::ended) action();
@@ -106,12 +126,7 @@ void Keyboard::draw_key(group& into, const key& drawn, const platform::rect& box
   holder.id = fmt::format("key_{}", drawn.label);
   auto& background = holder.add<platform::rectangle>(box, key_grey, corner_radius);
   if (drawn.action == shift) shift_key_ = &background;
-  holder
-      .add<platform::text>(platform::text_options{.text = in_case(drawn.label, !drawn.drawLowerCase),
-                                                  .font = options_.font,
-                                                  .font_size = drawn.size,
-                                                  .fill = platform::color::black()})
-      .set_position(box.center());
+  add_caption(holder, drawn, options_.font).set_position(box.center());
   on_touch_end(holder, life(), [this, drawn] { press(drawn); });
 }
 
