@@ -121,8 +121,10 @@ private:
   bool check_success_final();
 
   bool can_move_match(cell from, cell to) const;
-  /// The player has acted: the board needs settling, with a fresh allowance of clears and reshuffles.
+  /// The player has acted: the board needs settling, with a fresh allowance of steps and reshuffles.
   void begin_settling();
+  /// Whether the falls and clears since the last action have used up their allowance.
+  bool never_rests() const;
 
   void add_ani_data(ani_params params);
 
@@ -147,7 +149,7 @@ private:
   std::vector<ani_record> ani_data_;
 
   int reshuffles_in_a_row_ = 0;
-  int clears_in_a_row_ = 0;
+  int cascade_steps_ = 0;
   bool dead_board_ = false;
 };
 

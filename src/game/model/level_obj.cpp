@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include "game/model/json_number.hpp"
-#include "game/model/rules/matching.hpp"
 
 namespace game {
 namespace {
@@ -18,26 +17,6 @@ using namespace mod_grid;
 
 constexpr int largest_number = std::numeric_limits<int>::max() / 2;
 constexpr int largest_element = 9999;
-
-/// Whether refills of a single colour would line up again after every clear, from the very first board on.
-bool refills_match_for_ever(const level_obj& level) {
-  const int type = element_type(level.element_types.front());
-  const auto is_that_type = [type](int code) { return element_type(code) == type; };
-  if (!std::ranges::all_of(level.element_types, is_that_type)) return false;
-
-  cls_m3_map refilled(level.layout_map);
-  for (int x = 1; x <= level.cols; ++x) {
-    bool fed = false;
-    for (int y = 1; y <= level.rows; ++y) {
-      const int v = refilled.get({x, y});
-      const bool takes_refills =
-          is_that_type(v) || element_is_empty(v) || element_type(v) == ELEMENT_TYPE_RANDOM;
-      fed = takes_refills && (fed || is_generator(v));
-      refilled.set({x, y}, fed ? type : HOLE);
-    }
-  }
-  return !rules::get_matches(refilled).empty();
-}
 
 class level_reader {
 public:
@@ -49,7 +28,7 @@ public:
     level.rows = integer(required("rows"), "rows", 1, max_board_side);
     level.cols = integer(required("cols"), "cols", 1, max_board_side);
     level.layout_map = layout(level.rows, level.cols);
-    level.moves_limited = integer(required("moves_limited"), "moves_limited", 0);
+    level.moves_limited = integer(required("moves_limited"), "moves_limited");
     level.challenge = challenge();
     level.element_types = element_types();
     level.bubble = bubble();
@@ -128,10 +107,7 @@ private:
     if (!list.is_array() || list.empty()) refuse(key, "must be a list of at least one element type");
 
     std::vector<int> types;
-    for (const json& entry : list) {
-      const int code = types.emplace_back(integer(entry, key, 0, largest_element));
-      if (element_type(code) <= ELEMENT_TYPE_EMPTY) refuse(key, fmt::format("{} cannot fill a cell", code));
-    }
+    for (const json& entry : list) types.push_back(integer(entry, key, 0, largest_element));
     return types;
   }
 
@@ -190,7 +166,6 @@ private:
     if (needs_a_basic && std::ranges::all_of(level.element_types, element_is_barrel)) {
       refuse("element_types", "holds only barrels, which cannot fill a bubble");
     }
-    if (refills_match_for_ever(level)) refuse("element_types", "refills of one colour would match for ever");
   }
 
   const json& document_;

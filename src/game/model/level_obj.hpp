@@ -1,5 +1,5 @@
-// A level as its file describes it. Parsing refuses whatever would make the rules crash, hang or divide by
-// zero.
+// A level as its file describes it. Parsing refuses what the rules could not start on or would divide by zero
+// with; a board that never comes to rest is the engine's to give up on.
 #pragma once
 
 #include <optional>

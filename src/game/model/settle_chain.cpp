@@ -12,8 +12,8 @@ namespace game {
 namespace {
 
 constexpr int max_reshuffles_in_a_row = 10;
-/// Far beyond any real cascade. Only refills of one or two colours get here, and they would go on for ever.
-constexpr int max_clears_in_a_row = 10'000;
+/// Falls and clears, far beyond any real cascade. Refills of a single colour would go on for ever.
+constexpr int max_cascade_steps = 20'000;
 
 }  // namespace
 
@@ -35,34 +35,39 @@ bool cls_m3_gamecore::run_next_step() {
 void cls_m3_gamecore::begin_settling() {
   need_check_ = true;
   reshuffles_in_a_row_ = 0;
-  clears_in_a_row_ = 0;
+  cascade_steps_ = 0;
+}
+
+bool cls_m3_gamecore::never_rests() const {
+  return cascade_steps_ == max_cascade_steps;
 }
 
 bool cls_m3_gamecore::check_down() {
+  if (never_rests()) return false;
   auto record = rules::apply_gravity(state_);
   if (!record) return false;
 
   ++state_.count_in_this_move.down;
+  ++cascade_steps_;
   add_ani_data(std::move(*record));
   return true;
 }
 
 bool cls_m3_gamecore::check_match() {
-  if (clears_in_a_row_ == max_clears_in_a_row) return false;
+  if (never_rests()) return false;
   auto links = rules::get_matches(state_.map);
   if (links.empty()) return false;
 
   add_ani_data(rules::deal_matches(state_, std::move(links)));
   state_.element28_down = {};
   ++state_.count_in_this_move.match;
-  ++clears_in_a_row_;
+  ++cascade_steps_;
   return true;
 }
 
 bool cls_m3_gamecore::check_match_chance() {
-  const bool never_rests = clears_in_a_row_ == max_clears_in_a_row;
-  move_chances_ = never_rests ? std::vector<move_chance>{} : rules::find_match_chance(state_.map);
-  dead_board_ = move_chances_.empty() && (never_rests || reshuffles_in_a_row_ == max_reshuffles_in_a_row);
+  move_chances_ = never_rests() ? std::vector<move_chance>{} : rules::find_match_chance(state_.map);
+  dead_board_ = move_chances_.empty() && (never_rests() || reshuffles_in_a_row_ == max_reshuffles_in_a_row);
   if (dead_board_) return false;
 
   if (!move_chances_.empty()) {

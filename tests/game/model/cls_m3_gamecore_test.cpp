@@ -88,11 +88,14 @@ TEST(engine, a_board_without_a_swap_is_given_up_after_ten_reshuffles) {
 }
 
 TEST(engine, a_cascade_that_never_stops_is_given_up_too) {
-  level_obj level = level_of({{gen + 11, gen + 11, gen + 11}}, goals_for({13}));
-  level.element_types = {12};
-  cls_m3_gamecore engine = engine_of(level);
-  EXPECT_EQ(settle(engine).back(), "outofmoves");
-  EXPECT_TRUE(engine.is_dead_board());
+  // One colour matches for ever; refills of nothing fall for ever.
+  for (const int refill : {12, mod_grid::ELEMENT_TYPE_EMPTY}) {
+    level_obj level = level_of({{gen + 11, gen + 11, gen + 11}}, goals_for({13}));
+    level.element_types = {refill};
+    cls_m3_gamecore engine = engine_of(level);
+    EXPECT_EQ(settle(engine).back(), "outofmoves") << refill;
+    EXPECT_TRUE(engine.is_dead_board()) << refill;
+  }
 }
 
 TEST(engine, the_first_fill_has_few_lines_and_is_drawn_before_luck_is_asked) {

@@ -53,6 +53,15 @@ TEST(gravity, newcomers_follow_the_old_elements_and_take_the_draws_from_the_end)
   EXPECT_EQ((state.element28_down[{1, 3}]), 3);
 }
 
+TEST(gravity, newcomers_are_listed_last_whatever_value_they_draw) {
+  level_obj level = level_of({{0, 11}, {gen + 1, 1}});
+  level.element_types = {0};
+  play_state state(level);
+  const auto paths = rules::apply_gravity(state).value().paths;
+  ASSERT_EQ(paths.size(), 2U);
+  EXPECT_EQ(paths[0].element_type, 11);
+}
+
 TEST(new_elements, luck_tilts_the_draws_up_to_its_cap) {
   for (const auto& [fortune, share] : {std::pair{0.0, 0.2}, {30.0, 0.28}, {60.0, 0.36}, {500.0, 0.36}}) {
     play_state state = state_of({{2}}, {81, 42});

@@ -24,8 +24,20 @@ TEST(level_obj, reads_optional_keys_in_all_their_forms) {
   EXPECT_EQ(level.bubble.value().maximum, 2);
   EXPECT_EQ(level.tuning.fortune_y1(), 15);
   EXPECT_FALSE(parse_with(R"({"bubble": [0, 1, 2]})").bubble);
-  EXPECT_NO_THROW(
-      parse_with(R"({"element_types": [11], "layout_map": [[1000002, 1000002, 2]], "moves_limited": 0})"));
+}
+
+TEST(level_obj, accepts_odd_levels_that_the_rules_can_run) {
+  for (const char* changes : {
+           R"({"moves_limited": 0})",
+           R"({"moves_limited": -1})",
+           R"({"element_types": [12]})",
+           R"({"element_types": [28]})",
+           R"({"element_types": [0, 1, 11]})",
+           R"({"layout_map": [[0, 33, 10000]]})",
+           R"({"challenge": [{"element": 11, "count": 0}, {"element": 11, "count": 2}]})",
+       }) {
+    EXPECT_NO_THROW(parse_with(changes)) << changes;
+  }
 }
 
 TEST(level_obj, refuses_what_cannot_be_played_and_names_file_and_key) {
@@ -44,8 +56,7 @@ TEST(level_obj, refuses_what_cannot_be_played_and_names_file_and_key) {
       {R"({"challenge": [{"element": 11, "count": 0}]})", "challenge"},
       {R"({"challenge": [{}, {}, {}, {}, {}]})", "challenge"},
       {R"({"element_types": []})", "element_types"},
-      {R"({"element_types": [1]})", "element_types"},
-      {R"({"element_types": [12, 12]})", "element_types"},
+      {R"({"element_types": [-11]})", "element_types"},
       {R"({"element_types": [27, 28], "layout_map": [[2, 1002, 2]]})", "element_types"},
       {R"({"bubble": [9, 3, 2]})", "bubble"},
       {R"({"bubble": [9]})", "bubble"},

@@ -129,6 +129,7 @@ std::optional<down_record> apply_gravity(play_state& state) {
   std::vector<fall_path> paths = falling_board(state.map).settle();
   if (paths.empty()) return {};
 
+  std::ranges::stable_partition(paths, [](const fall_path& path) { return !is_newcomer(path); });
   draw_newcomers(state, paths);
   for (fall_path& path : paths) {
     fall_point& end = path.p.back();
@@ -137,7 +138,6 @@ std::optional<down_record> apply_gravity(play_state& state) {
       state.element28_down[end] = static_cast<int>(path.p.size());
     }
   }
-  std::ranges::stable_partition(paths, [](const fall_path& path) { return !is_newcomer(path); });
   return down_record{std::move(paths)};
 }
 
