@@ -1,7 +1,7 @@
 // The game's own work in a frame while the board is in motion: the update and the building of the draw calls,
 // without rasterising. Each iteration plays one shipped level from its first swipe to its end.
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <vector>
 
@@ -13,20 +13,24 @@
 
 namespace {
 
-using stopwatch = std::chrono::steady_clock;
-
 constexpr platform::pixel_size screen{640, 1136};
 
-/// In milliseconds.
+/// Processor time, so that other work on the machine does not count.
+double thread_milliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 void time_frames_of_level(platform::headless& host, tools::driver& player, std::vector<double>& times) {
   platform::draw_list list;
   while (player.wait_for_turn() == tools::level_state::players_turn) {
     player.take_turn();
     while (player.level().isBusy() && player.top_popup().empty()) {
-      const auto start = stopwatch::now();
+      const double start = thread_milliseconds();
       host.frame();
       host.runtime().stage.paint(list, screen);
-      times.push_back(std::chrono::duration<double, std::milli>(stopwatch::now() - start).count());
+      times.push_back(thread_milliseconds() - start);
     }
   }
 }

@@ -27,14 +27,22 @@ std::string at_cell(std::string_view what, float x, float y) {
   return fmt::format("{} at {:g},{:g}", what, x, y);
 }
 
+/// The other layouts that lie within the node, such as a hive's bee.
+std::string guests_of(const tui_node& node, const std::string& host) {
+  std::string guests;
+  for (const tui_node& child : node.children()) {
+    const bool is_guest = child.id() == "root" && layout_name(child) != host;
+    guests += is_guest ? " with " + layout_name(child) : guests_of(child, host);
+  }
+  return guests;
+}
+
 std::string describe(const tui_node& sprite) {
   std::string what = layout_name(sprite);
   if (const tui_node count = sprite.tui_all("lbl_count"); count.is_visible())
     what += " [" + count.getText() + "]";
   if (const tui_node cover = sprite.tui_all("bb"); cover && !cover.is_visible()) what += " popped";
-  for (const tui_node& child : sprite.children()) {
-    if (layout_name(child) != layout_name(sprite)) what += " with " + layout_name(child);
-  }
+  what += guests_of(sprite, layout_name(sprite));
   if (!sprite.is_visible()) what += " hidden";
   if (sprite->alpha != 1) what += " faded";
   if (sprite->xScale != 1 || sprite->yScale != 1) what += " scaled";

@@ -1,4 +1,5 @@
 #include "game/screen/view/board_geometry.hpp"
+#include "game/screen/view/element_sprite.hpp"
 #include "level_rig.hpp"
 
 namespace game {
@@ -74,6 +75,17 @@ TEST(board_view, the_hint_pulses_after_a_rest_and_a_move_ends_it) {
   EXPECT_FLOAT_EQ(piece->xScale, 1.2F);
   rig->swipe({1, 1}, {2, 1});
   EXPECT_FLOAT_EQ(piece->xScale, 1);
+}
+
+TEST(board_view, a_bee_sits_still_while_its_hive_idles) {
+  level_rig rig;
+  test_level level = small_level();
+  level.layout_map[3][4] = 5170;
+  rig.begin(level);
+  const quorvane::tui_node bee = bee_of(rig.view().board().get_element({5, 4})).children().at(0);
+  const platform::point seat = bee.position();
+
+  EXPECT_FALSE(rig.host().advance_until([&] { return bee.position() != seat; }, 7000ms));
 }
 
 TEST(board_view, tutorial_anchors_lie_on_what_they_name) {

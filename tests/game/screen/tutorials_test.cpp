@@ -19,7 +19,7 @@ std::vector<int> levels_with_a_tutorial() {
   return levels;
 }
 
-/// The hastiest player there can be: each step must work the moment that it is shown.
+/// A quick player: the game must be ready for what a step asks by the time its tip can be read.
 void follow_step(level_rig& rig) {
   const quorvane::tutorial_step& step = *rig.level().tutorial()->shown_step();
   SCOPED_TRACE(step.tip ? step.tip->txt : "a step without a tip");

@@ -50,11 +50,11 @@ platform::milliseconds cls_m3_game_ani::clear_bee(const grid_info& entry, bool m
       play_effect_sound("bee_land");
       flier.play("end", 1);
     }));
-    tracks.push_back(
-        track::call(cur_time_ + home, [hive = board_.get_element(destination)](const tui_node& flier) {
-          if (hive) hive.as_group()->insert(*flier);
-          flier.set_position({});
-        }));
+    tracks.push_back(track::call(cur_time_ + home,
+                                 [perch = perch_of(board_.get_element(destination))](const tui_node& flier) {
+                                   if (perch) perch.as_group()->insert(*flier);
+                                   flier.set_position({});
+                                 }));
   } else {
     tracks.push_back(track::alpha({{cur_time_ + airborne, 1}, {cur_time_ + sets_off, 0}}));
     tracks.push_back(track::remove(cur_time_ + sets_off));

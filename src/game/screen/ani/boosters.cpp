@@ -70,7 +70,10 @@ void cls_m3_game_ani::lay(const reshelf_record& record) {
                           {track::scale({{cur_time_, 1}, {turn, 0.01}, {turn + reshuffle_half_time, 1}})});
     at(0ms, [this, change, where = centre_of(grid)] {
       change.fresh.set_visible(true);
-      play_and_remove(effects_.front("reshelf_boom", where));
+      const tui_node sparks = effects_.front("reshelf_boom", where);
+      // Each turned its own way, or a whole board of them would form a lattice.
+      if (sparks) sparks->rotation = where.x * where.y;
+      play_and_remove(sparks);
     });
     at(reshuffle_half_time, [change] { change.carry_out(); });
   }

@@ -13,7 +13,7 @@ namespace {
 using namespace mod_grid;
 using quorvane::tui_node;
 
-constexpr std::string_view bee_id = "bee";
+constexpr std::string_view perch_id = "perch";
 
 struct idle_loop : platform::attachment {
   quorvane::c_timeline loop_timeline;
@@ -45,10 +45,9 @@ tui_node load_element(quorvane::mgr_tui& tui, const tui_node& parent, int elemen
 
   if (element_is_jar(element_int_value))
     sprite.set_child_text("lbl_count", element_status(element_int_value));
+  if (element_is_sower(element_int_value) && sprite.as_group()) sprite.as_group()->add().id = perch_id;
   if (has_bee(element_int_value)) {
-    if (const tui_node bee = tui.loadtui(sprite, "ccb/elements/element_bee.tui", {}, {.root_no_pos = true})) {
-      bee->id = bee_id;
-    }
+    tui.loadtui(perch_of(sprite), "ccb/elements/element_bee.tui", {}, {.root_no_pos = true});
   }
 
   sprite->attach<idle_loop>();
@@ -74,8 +73,13 @@ void cancel_loop_ani(const tui_node& sprite) {
     std::exchange(idle->loop_timeline, {}).cancel();
 }
 
+tui_node perch_of(const tui_node& hive) {
+  return hive.tui_all(perch_id);
+}
+
 tui_node bee_of(const tui_node& hive) {
-  return hive.tui_all(bee_id);
+  const auto sitting = perch_of(hive).children();
+  return sitting.empty() ? tui_node{} : sitting.front();
 }
 
 }  // namespace game

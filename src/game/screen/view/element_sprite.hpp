@@ -14,6 +14,8 @@ quorvane::tui_node load_element(quorvane::mgr_tui& tui, const quorvane::tui_node
 void play_loop_ani(const quorvane::tui_node& sprite, quorvane::timeline_callback callback = {});
 void cancel_loop_ani(const quorvane::tui_node& sprite);
 
+/// Where a hive's bee sits. It is a plain group, so that the hive's sequences do not reach the bee's nodes.
+quorvane::tui_node perch_of(const quorvane::tui_node& hive);
 /// The bee that sits on a hive's sprite, if one does.
 quorvane::tui_node bee_of(const quorvane::tui_node& hive);
 
