@@ -38,6 +38,11 @@ platform::pixel_size read_size(std::string_view text) {
                   smallest_side, largest_side));
 }
 
+std::filesystem::path read_folder(const std::string& name) {
+  if (name.empty()) throw std::runtime_error("--data-dir: the folder has no name");
+  return name;
+}
+
 std::string edition_names() {
   std::string names;
   for (const auto& edition : config::editions) {
@@ -61,7 +66,7 @@ std::optional<launch_options> read_command_line(int argc, const char* const* arg
   add("--size", "WxH", "The size of the screen, in pixels",
       [&](const std::string& size) { options.screen = read_size(size); });
   add("--data-dir", "DIR", "Keep saves and every other file that the game writes below this folder",
-      [&](const std::string& folder) { options.data_dir = folder; });
+      [&](const std::string& folder) { options.data_dir = read_folder(folder); });
   add("--server", "URL", "The server for settings, analytics and scores; there is none by default",
       [&](const std::string& url) { options.server = url; });
   add("url", "URL", "A link to open the game with", [&](const std::string& url) { options.url = url; });

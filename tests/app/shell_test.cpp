@@ -30,6 +30,7 @@ TEST(console, answers_its_words_and_ignores_the_rest) {
       {"lrf_0", "the refill time must be more than 0 seconds."},
       {"ntt_1.5", "Use 1.5 second(s) instead of a day."},
       {"showsc", "show star count in game scene."},
+      {"showfbuid", "you are not connect to facebook."},
       {"unlock_5", "1~5 unlocked."},
   };
   for (const auto& [word, answer] : cases) EXPECT_EQ(say(rig, word), answer) << word;
@@ -41,6 +42,18 @@ TEST(console, answers_its_words_and_ignores_the_rest) {
   rig.open_map_at(2);
   EXPECT_LE(rig->text_of("lbl_live_time"), "00:30");
   EXPECT_EQ(say(rig, "unlock_1e18"), "1~200 unlocked.");
+}
+
+TEST(console, opens_by_taps_on_the_main_menu_and_takes_typed_words) {
+  shell_rig rig;
+  rig->wait_for_scene(scene_name::map);
+  const platform::point corner = rig->find("btn_admin")->content_bounds().center();
+  for (int taps = 0; taps < 30; ++taps) rig->tap(corner);
+  rig->wait(1s);
+  rig.runtime().type("ShowLv");
+  rig->tap("btn_ok");
+  rig->wait(200ms);
+  EXPECT_TRUE(rig.game().shell.show_whitch_level);
 }
 
 TEST(console, allclear_redraws_the_map_and_showcon_brings_the_congratulations_early) {
