@@ -19,6 +19,8 @@ class quorvane_private;
 
 namespace game {
 
+// NOLINTBEGIN(bugprone-reserved-identifier): two underscores part the screen, the subject and the setting.
+
 /// The same in both editions.
 struct game_config {
   /// Coming back from this level, the map asks for a rating.
@@ -39,6 +41,8 @@ struct game_config {
   int game__not_show_boom_until_pass__level = 5;
   bool global__is_use_scn_loading = true;
 };
+
+// NOLINTEND(bugprone-reserved-identifier)
 
 enum class boost { arrow, enchanter };
 

@@ -134,6 +134,16 @@ public:
     modules_.ads.complete_show(options, callback);
   }
 
+  // Retired. A game may still call these, and they do nothing.
+
+  void share(const auto&... /*ignored*/) {}
+  void fire_level_begin(int /*level*/) {}
+  void fire_level_complete(int /*level*/) {}
+  void task_set_button(const auto&... /*ignored*/) {}
+  void task_show() {}
+  void app_link_get(const auto& /*ignored*/) {}
+  json_value get_quorvane_ver() const { return {}; }
+
 private:
   quorvane_private& modules_;
 };

@@ -35,7 +35,7 @@ public:
   /// Adds the app's categories, with the files of that store target and device class.
   void init(const std::string& target, const std::string& device);
   /// A second call for the same category changes nothing.
-  void add_setting(category of, settings_files names) { data_.try_emplace(of, files_, std::move(names)); }
+  void add_setting(category of, const settings_files& names) { data_.try_emplace(of, files_, names); }
 
   json_value get(category of, key name) const { return data_.at(of).get(name); }
   json_value get_default(category of, key name) const { return data_.at(of).getDefault(name); }

@@ -54,8 +54,8 @@ public:
   /// The next level keeps the tally of items used.
   void reserve_use_items() { reserve_use_items_ = true; }
   /// The first table given for a kind stays.
-  void trackevent_set_desc_table(text kind, mirror_names names) {
-    params_trans_.try_emplace(kind, std::move(names));
+  void trackevent_set_desc_table(text kind, const mirror_names& names) {
+    params_trans_.try_emplace(kind, names);
   }
   const mirror_names* trackevent_get_desc_table(text kind) const;
 
