@@ -18,7 +18,10 @@ struct cell {
   int x = 0;
   int y = 0;
 
-  friend auto operator<=>(const cell&, const cell&) = default;
+  friend bool operator==(const cell&, const cell&) = default;
+  friend constexpr std::strong_ordering operator<=>(const cell& a, const cell& b) {
+    return a.x != b.x ? a.x <=> b.x : a.y <=> b.y;
+  }
   friend constexpr cell operator+(cell a, cell b) { return {a.x + b.x, a.y + b.y}; }
   friend constexpr cell operator-(cell a, cell b) { return {a.x - b.x, a.y - b.y}; }
 };
