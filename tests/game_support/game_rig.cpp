@@ -12,7 +12,7 @@ rig_options with_resources(rig_options options, const std::filesystem::path& res
 
 }  // namespace
 
-detail::linked_resources::linked_resources(const std::string& edition) {
+linked_resources::linked_resources(const std::string& edition) {
   for (const auto& entry : std::filesystem::directory_iterator(resource_dir(edition))) {
     std::filesystem::create_symlink(entry.path(), folder.path() / entry.path().filename());
   }
@@ -22,7 +22,7 @@ game_rig::game_rig(const game_rig_options& options)
     : linked_resources(options.edition),
       rig(with_resources(options.platform, folder.path())),
       options_(options) {
-  start();
+  if (options.start) start();
 }
 
 game_rig::~game_rig() {
@@ -30,7 +30,7 @@ game_rig::~game_rig() {
 }
 
 void game_rig::override_resource(const std::string& name, std::string_view content) const {
-  folder.write(game().shell.game_path() + "/res/" + name, content);
+  folder.write("game/res/" + name, content);
 }
 
 void game_rig::restart(std::chrono::seconds away) {

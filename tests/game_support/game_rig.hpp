@@ -16,9 +16,9 @@ struct game_rig_options {
   /// Its `resources` are the edition's, whatever is given.
   rig_options platform;
   std::optional<std::string> server;
+  /// False leaves start() to the test, which can then write saves first.
+  bool start = true;
 };
-
-namespace detail {
 
 /// The edition's resources, linked into a scratch folder so that a test can lay files over them.
 struct linked_resources {
@@ -27,10 +27,8 @@ struct linked_resources {
   scratch_dir folder;
 };
 
-}  // namespace detail
-
 /// Starts at the title scene. When it ends, the test fails for each line still in `error_lines`.
-class game_rig : private detail::linked_resources, public rig {
+class game_rig : private linked_resources, public rig {
 public:
   explicit game_rig(const game_rig_options& options = {});
   ~game_rig();
@@ -45,12 +43,11 @@ public:
 
   /// Lays a file over a game resource, such as "level/level_3.jsn".
   void override_resource(const std::string& name, std::string_view content) const;
+  void start();
   /// Quits, lets that much time pass, and starts again on what was saved.
   void restart(std::chrono::seconds away = {});
 
 private:
-  void start();
-
   game_rig_options options_;
   std::unique_ptr<app::application> application_;
   std::optional<tools::driver> player_;
