@@ -129,7 +129,7 @@ std::optional<down_record> apply_gravity(play_state& state) {
   std::vector<fall_path> paths = falling_board(state.map).settle();
   if (paths.empty()) return {};
 
-  std::ranges::stable_partition(paths, [](const fall_path& path) { return !is_newcomer(path); });
+  std::stable_partition(paths.begin(), paths.end(), [](const fall_path& path) { return !is_newcomer(path); });
   draw_newcomers(state, paths);
   for (fall_path& path : paths) {
     fall_point& end = path.p.back();
