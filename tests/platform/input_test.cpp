@@ -91,7 +91,8 @@ TEST_F(input, a_button_ends_on_itself_and_is_cancelled_elsewhere_or_by_a_suspend
 }
 
 TEST_F(input, a_drag_from_a_button_scrolls_flings_and_bounces_back) {
-  auto& view = root.add<scroll_view>(scroll_options{.box = {0, 0, 400, 600}, .scroll_size = {400, 3000}, .horizontal = false});
+  auto& view = root.add<scroll_view>(
+      scroll_options{.box = {0, 0, 400, 600}, .scroll_size = {400, 3000}, .horizontal = false});
   add_button(view.content(), {200, 500});
 
   host.drag({200, 500}, {220, 300}, 8);
@@ -112,7 +113,8 @@ TEST_F(input, a_drag_from_a_button_scrolls_flings_and_bounces_back) {
 }
 
 TEST_F(input, the_wheel_scrolls_to_the_end_but_not_through_a_veil) {
-  auto& view = root.add<scroll_view>(scroll_options{.box = {0, 0, 400, 600}, .scroll_size = {400, 800}, .bounces = false});
+  auto& view = root.add<scroll_view>(
+      scroll_options{.box = {0, 0, 400, 600}, .scroll_size = {400, 800}, .bounces = false});
   rig.runtime().wheel({100, 100}, -5);
   host.advance(2s);
   EXPECT_EQ(view.content_position(), (point{0, -200}));
@@ -125,7 +127,8 @@ TEST_F(input, the_wheel_scrolls_to_the_end_but_not_through_a_veil) {
 
 TEST_F(input, a_table_reports_a_row_unless_its_button_was_hit) {
   auto& table = root.add<table_view>(rect{0, 100, 400, 300});
-  table.row_released.connect(table.life(), [&](std::size_t row) { heard.push_back("row " + std::to_string(row)); });
+  table.row_released.connect(table.life(),
+                             [&](std::size_t row) { heard.push_back("row " + std::to_string(row)); });
   for (int i = 0; i < 5; ++i) add_button(table.insert_row(130), {300, 65});
 
   host.tap({50, 300});
@@ -145,18 +148,22 @@ TEST_F(input, a_text_field_edits_whole_characters_and_takes_its_focus_along) {
   host.press(key::enter);
 
   EXPECT_EQ(field.value(), "a");
-  EXPECT_THAT(phases, ElementsAre(input_phase::began, input_phase::editing, input_phase::editing, input_phase::submitted));
+  EXPECT_THAT(phases, ElementsAre(input_phase::began, input_phase::editing, input_phase::editing,
+                                  input_phase::submitted));
   field.remove_self();
   EXPECT_EQ(rig.stage().keyboard_focus(), nullptr);
 }
 
 TEST_F(input, an_alert_blocks_the_app_and_is_answered_by_a_button_or_the_back_key) {
   const lifetime life;
-  listen(root.add<rectangle>(rig.stage().content_rect()), "floor", true);
+  auto& floor = root.add<rectangle>(rig.stage().content_rect());
+  listen(floor, "floor", true);
+  floor.on_tap([&](const tap_event&) { return heard.emplace_back("tap"), true; });
   rig.runtime().keys.connect(life, [&](const key_event&) { return heard.emplace_back("key"), true; });
   const auto ask = [&] {
-    rig.runtime().dialogs.show_alert({"Title", "Message", {"No", "Yes"}}, life,
-                                     [&](alert_answer answer) { heard.push_back(std::to_string(answer.index.value_or(0))); });
+    rig.runtime().dialogs.show_alert({"Title", "Message", {"No", "Yes"}}, life, [&](alert_answer answer) {
+      heard.push_back(std::to_string(answer.index.value_or(0)));
+    });
   };
 
   ask();

@@ -51,14 +51,16 @@ void touch_router::route(group& top, touch_phase phase, point at) {
   if (phase == touch_phase::moved) offer_to_ancestors(event);
   // Found before anyone reacts, so that a tap does not land on the popup which its own touch opened.
   const receiver_list under = focus_ && !taps ? receiver_list() : receivers_at(top, at);
+  receiver_list tap_listeners = taps ? under : receiver_list();
+  std::erase_if(tap_listeners, [](const auto& each) { return each->tapped.size() == 0; });
   deliver(focus_ ? receiver_list{focus_} : under, event);
   if (!event.is_over()) return;
 
   focus_ = nullptr;
   first_handler_ = nullptr;
-  if (!taps) return;
-  for (const auto& each : under) {
-    if (each && each->dispatch(tap_event{at.x, at.y})) return;
+  for (const auto& each : tap_listeners) {
+    // One that the touch has removed, such as an alert's button, still keeps the tap from what it covered.
+    if (!each || each->dispatch(tap_event{at.x, at.y})) return;
   }
 }
 
