@@ -69,7 +69,7 @@ def _pictures():
 
     return {
         "bg_popup_rect": _page(),
-        "spr_line": (64, 4, shapes.rounded(64, 4, 0, fill="$paper_line", opacity=0.3)),
+        "spr_line": (640, 4, shapes.rounded(596, 3, 1.5, fill="$paper_line", opacity=0.3)),
         "point/bg_total_point": (200, 56, shapes.well(176, 44, x=10) + shapes.icon("coin", 54, x=-72)),
         "ad_more/spr_installed": (132, 68, _captioned_pill("Installed", STONE, pressed=True, size=23)),
         "ad_task/spr_task_vidoeads": task_icon("video"),
@@ -86,11 +86,13 @@ def _captioned_pill(caption, tone, pressed, size=27):
 
 
 def _page():
-    """A wooden bar above a sheet of paper, for a nine-slice with insets of 100: nothing varies where it stretches."""
-    paper = shapes.rounded(300, 200, 0, y=50, fill="$paper")
-    bar = (shapes.rounded(340, 120, 0, y=-112, class_="wood")
+    """Paper between two posts under a wooden bar, for a nine-slice with insets of 100."""
+    paper = shapes.rounded(300, 240, 0, y=40, class_="card")
+    posts = "".join(shapes.rounded(40, 320, 0, x=side * 158, fill="$wood", stroke="$wood_line", stroke_width=3)
+                    + shapes.rounded(4, 320, 0, x=side * 135, fill="$paper_line", opacity=0.2) for side in (-1, 1))
+    bar = (shapes.rounded(340, 120, 0, y=-112, class_="wood") + shapes.rounded(340, 116, 0, y=-112, fill="url(#grain)")
            + shapes.rounded(340, 3, 0, y=-58, fill="#fff", opacity=0.25))
-    return 300, 300, paper + bar
+    return 300, 300, paper + posts + bar + shapes.corner_leaves(124, 122)
 
 
 def _bar(width, height):

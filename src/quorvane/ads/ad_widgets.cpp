@@ -18,26 +18,28 @@ bool fits(const platform::text& label, const platform::rect& box) {
   return label.text_size().height <= box.height && label.text_size().width <= box.width;
 }
 
-}  // namespace
-
-platform::text& add_text(platform::group& parent, const ad_text& wanted) {
-  auto& label = parent.add<platform::text>(platform::text_options{.text = wanted.text,
-                                                                  .font_size = wanted.font_size,
-                                                                  .width = wanted.box.width,
-                                                                  .align = wanted.align,
-                                                                  .fill = wanted.ink});
-  label.set_position(wanted.box.center());
-  if (!fits(label, wanted.box)) label.set_font({}, wanted.font_size * smallest_text);
-  for (auto count = character_count(wanted.text); count > 0 && !fits(label, wanted.box); --count) {
-    label.set_text(std::string(trim(first_characters(wanted.text, count - 1))) + "...");
+/// The text and the size at which it keeps to its box.
+label_options fitted(platform::stage& stage, const ad_text& wanted) {
+  label_options label{
+      .fontsize = wanted.font_size, .halign = wanted.align, .color = wanted.ink, .width = wanted.box.width};
+  platform::text trial(stage, {.text = wanted.text, .font_size = label.fontsize, .width = label.width});
+  if (!fits(trial, wanted.box)) {
+    label.fontsize *= smallest_text;
+    trial.set_font({}, label.fontsize);
   }
+  for (auto count = character_count(wanted.text); count > 0 && !fits(trial, wanted.box); --count) {
+    trial.set_text(std::string(trim(first_characters(wanted.text, count - 1))) + "...");
+  }
+  label.text = trial.value();
   return label;
 }
 
-void add_heading(platform::group& parent, const std::string& text, float font_size, platform::point at) {
-  label_options options{.text = text, .fontsize = font_size, .halign = platform::text_align::center};
-  if (auto outline = ui_label::parse_stroke(heading_outline)) options.stroke = std::move(*outline);
-  ui_label::newLabel(parent, options).object().set_position(at);
+}  // namespace
+
+void add_text(platform::group& parent, const ad_text& wanted) {
+  label_options label = fitted(parent.stage(), wanted);
+  label.stroke = ui_label::parse_stroke(wanted.outline).value_or(label.stroke);
+  ui_label::newLabel(parent, label).object().set_position(wanted.box.center());
 }
 
 void on_touch_end(platform::display_object& target, std::function<void()> action) {
@@ -64,7 +66,7 @@ platform::push_button& ad_widgets::add_button(platform::group& parent, std::stri
                                               platform::point at) const {
   auto& button = parent.add<platform::push_button>(platform::button_options{
       .normal = {.picture = picture(name)}, .pressed = {.picture = picture(std::string(name) + "_o")}});
-  button.id = name;
+  button.id = replace_all(name, "/", "_");
   button.set_position(at);
   return button;
 }
@@ -100,7 +102,12 @@ list_page::list_page(platform::stage& stage, const ad_context& ads, const list_p
   table_ = &add<platform::table_view>(
       platform::rect{0, bar_height, screen.width, screen.height - bar_height - options.footroom});
 
-  add_heading(*this, options.title, options.title_size, {screen.width / 2, bar_height / 2});
+  add_text(*this, {.text = options.title,
+                   .font_size = options.title_size,
+                   .box = {bar_height, 0, screen.width - 2 * bar_height, bar_height},
+                   .align = platform::text_align::center,
+                   .ink = platform::color::white(),
+                   .outline = heading_outline});
   add_line(*this, bar_height + line_height);
   close_ = &widgets_.add_button(*this, options.close, {screen.width - bar_height / 2, bar_height / 2});
 }

@@ -29,11 +29,11 @@ struct ad_text {
   platform::rect box;
   platform::text_align align = platform::text_align::left;
   platform::color ink = ad_ink;
+  /// As in a layout, such as "0x0x0x255:stroke_2".
+  std::string_view outline;
 };
 
-platform::text& add_text(platform::group& parent, const ad_text& wanted);
-/// Light and outlined, centred on the point.
-void add_heading(platform::group& parent, const std::string& text, float font_size, platform::point at);
+void add_text(platform::group& parent, const ad_text& wanted);
 /// Any touch that ends on the object. None of it reaches what lies below.
 void on_touch_end(platform::display_object& target, std::function<void()> action);
 
@@ -45,7 +45,7 @@ public:
   platform::texture_ptr picture(std::string_view name,
                                 platform::picture_use use = platform::picture_use::image) const;
   platform::image& add_image(platform::group& parent, std::string_view name, platform::point at = {}) const;
-  /// Its pressed look is the picture "<name>_o".
+  /// Its pressed look is the picture "<name>_o". The id of "ad_more/btn_close" is "ad_more_btn_close".
   platform::push_button& add_button(platform::group& parent, std::string_view name,
                                     platform::point at = {}) const;
   /// Its right and top edges lie on the screen's.

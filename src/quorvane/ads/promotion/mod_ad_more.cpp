@@ -11,12 +11,13 @@ constexpr platform::milliseconds slide_time{400};
 constexpr float title_size = 50;
 constexpr float name_size = 28;
 constexpr float price_size = 26;
+constexpr std::string_view price_outline = "23x96x44x255:stroke_2";
 constexpr const char* click_event = "ClickMoreApps";
 
 /// The face of a button, inside its rim and above its lip.
 platform::rect face_of(const platform::push_button& button) {
   constexpr float rim = 10;
-  constexpr float lip = 10;
+  constexpr float lip = 8;
   return {rim, rim, button.width() - 2 * rim, button.height() - 2 * rim - lip};
 }
 
@@ -80,7 +81,8 @@ void mod_ad_more::add_row(list_page& page, const ad_record& app, const std::stri
                       .font_size = price_size,
                       .box = face_of(button),
                       .align = platform::text_align::center,
-                      .ink = platform::color::white()});
+                      .ink = platform::color::white(),
+                      .outline = price_outline});
     button.on_event = [this, app, tag](const platform::touch_event& event) {
       if (event.phase == platform::touch_phase::ended) ads_.click_through(click_event, app, tag);
     };

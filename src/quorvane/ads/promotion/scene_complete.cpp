@@ -9,6 +9,7 @@ constexpr platform::milliseconds press_window{500};
 
 constexpr float text_width = 550;
 constexpr float title_size = 52;
+constexpr platform::color title_ink = platform::color::from_bytes(255, 210, 74);
 constexpr float title_height = 70;
 constexpr float description_size = 32;
 constexpr float title_top = 50;
@@ -33,13 +34,13 @@ void scene_complete::on_create(const platform::scene_event& event) {
                    .content();
 
   if (const auto apps = promotion_.get_more_data()) {
-    add_line(page, "lbl_complete_title", title_size, title_top);
+    add_line(page, "lbl_complete_title", title_size, title_top).fill = title_ink;
     add_line(page, "lbl_complete_desc1", description_size, first_description_top);
     add_line(page, "lbl_complete_desc2", description_size, second_description_top);
     for (int row = 0; const auto& app : *apps) add_app_button(page, app, row++);
   } else {
     const float middle = stage().content_size().center().y;
-    add_line(page, "lbl_complete_title", title_size, middle - title_height);
+    add_line(page, "lbl_complete_title", title_size, middle - title_height).fill = title_ink;
     add_line(page, "lbl_complete_desc1", description_size, middle);
   }
 
@@ -49,13 +50,15 @@ void scene_complete::on_create(const platform::scene_event& event) {
   });
 }
 
-void scene_complete::add_line(platform::group& page, std::string_view key, float font_size, float top) const {
+platform::text& scene_complete::add_line(platform::group& page, std::string_view key, float font_size,
+                                         float top) const {
   auto& line = page.add<platform::text>(platform::text_options{.text = ads_.core.lang.getString(key),
                                                                .font_size = font_size,
                                                                .width = text_width,
                                                                .align = platform::text_align::center});
   line.anchorY = 0;
   line.set_position({stage().content_size().center().x, top});
+  return line;
 }
 
 void scene_complete::add_app_button(platform::group& page, const ad_record& app, int row) const {
