@@ -1,7 +1,6 @@
 #include "quorvane/ads/banners/mod_ad_screen.hpp"
 
 #include <algorithm>
-#include <ranges>
 
 #include "quorvane/core/time_utils.hpp"
 
@@ -42,14 +41,16 @@ void mod_ad_screen::hide() {
 }
 
 std::optional<ad_list> mod_ad_screen::candidates() const {
-  const auto all = ads_.utils.get_ad_data(ad_kind::screen);
+  auto all = ads_.utils.get_ad_data(ad_kind::screen);
   if (!all) return std::nullopt;
+  // From the last record to the first: once one has ended an app's limit, those before it are free too.
+  std::ranges::reverse(*all);
 
   const auto now = static_cast<double>(ads_.core.runtime.clock.epoch_seconds());
   auto showed = ads_.core.data.get(category::sys, showed_key).entries();
   const std::size_t known = showed.size();
   ad_list free;
-  for (const auto& ad : *all | std::views::reverse) {
+  for (const auto& ad : *all) {
     if (const auto entry = showed.find(ad.aid); entry != showed.end()) {
       if (now - entry->second["time"].number().value_or(0) < ad.interval_hour * seconds_per_hour) continue;
       showed.erase(entry);
