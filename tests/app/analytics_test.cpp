@@ -61,4 +61,18 @@ TEST(analytics, the_records_of_a_visit_arrive_in_order) {
   EXPECT_EQ(rig.framework().tracker.get_coins(), rig.points());
 }
 
+TEST(analytics, a_levels_gift_and_quitting_it_are_recorded) {
+  online_rig rig;
+  rig.framework().data.set(quorvane::category::appparams, "gta_disabled", 0);
+  rig.restart();
+
+  rig->start_level(20);
+  while (rig->wait_for_turn() == level_state::tutorial_step) rig->follow_tutorial_step();
+  rig->back();
+  rig->wait_for_popup("game.pop_level_quit");
+  rig->tap("btn_ok");
+
+  EXPECT_THAT(heard(rig), testing::IsSupersetOf({"item_got arrow", "item_use arrow", "level_end 2"}));
+}
+
 }  // namespace

@@ -34,7 +34,7 @@ gamecore_params engine_params(const app::context& context, int level, level_obj 
 
 }  // namespace
 
-cls_game::cls_game(const app::context& context, game_params params, level_obj leveldata)
+cls_game::cls_game(const app::context& context, game_params params, const level_obj& leveldata)
     : context_(context),
       params_(std::move(params)),
       obj_m3_gamecore_(engine_params(context, params_.level, leveldata), context.random),

@@ -20,7 +20,7 @@ struct move_statistics {
 class cls_game {
 public:
   /// Builds the level's board and starts the way to its first move.
-  cls_game(const app::context& context, game_params params, level_obj leveldata);
+  cls_game(const app::context& context, game_params params, const level_obj& leveldata);
   /// Takes the level off the screen, and ends all that was under way in it.
   void remove();
 

@@ -42,13 +42,13 @@ void scn_game::load_level() {
   app::updateSoundButton(context_, layout());
   app::updateMusicButton(context_, layout(), music);
 
-  auto leveldata = context_.info.get_level_data(game_params_.level);
+  const auto leveldata = context_.info.get_level_data(game_params_.level);
   if (!leveldata || !game_params_.grp_game.as_group()) {
     give_up_unreadable_level();
     return;
   }
   gift_.level_loaded(game_params_.level, game_params_.is_restart);
-  obj_game_ = std::make_unique<cls_game>(context_, game_params_, std::move(*leveldata));
+  obj_game_ = std::make_unique<cls_game>(context_, game_params_, *leveldata);
   context_.tracker.trackevent_level_begin(obj_game_->get_level_difficult_num(), get_level_answer());
 }
 
