@@ -123,6 +123,7 @@ void application::modules::onSystem(const platform::system_event& event) {
     case type::suspend:
       if (game_scene* scene = shell.current_game_scene()) scene->sys_suspend();
       fortune.on_application_suspend_or_exit();
+      framework.notifications.on_application_suspend_or_exit();
       break;
     case type::resume:
       framework.notifications.on_application_resume_or_start();

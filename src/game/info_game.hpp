@@ -102,6 +102,10 @@ public:
   /// Adds a button that writes the whole data store to the debug log.
   void printG();
 
+  // Hooks that neither edition uses
+  static void memory_log(std::string_view /*moment*/) {}
+  static void upload_score_to_server() {}
+
 private:
   bool differs_from_server(int level) const;
   void push_scores(const quorvane::json_value& entry, int level);

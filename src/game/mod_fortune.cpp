@@ -16,6 +16,7 @@ using quorvane::json_value;
 
 constexpr double usual_comeback_hours = 24;
 constexpr int usual_comeback_buckets = 3;
+constexpr int most_comeback_buckets = 1000;
 
 }  // namespace
 
@@ -29,8 +30,10 @@ void mod_fortune::init() {
       data.get(category::app, "last_quit_time").integer().value_or(framework_.runtime.clock.epoch_seconds());
 
   f_comeback_h_ = framework_.appinfo.get_appparams("f_comeback_h").number().value_or(0);
-  if (f_comeback_h_ < 1) f_comeback_h_ = usual_comeback_hours;
-  f_comeback_max_ = framework_.appinfo.get_appparams("f_comeback_max").int_or(usual_comeback_buckets);
+  if (f_comeback_h_ <= 0) f_comeback_h_ = usual_comeback_hours;
+  f_comeback_max_ =
+      std::min(framework_.appinfo.get_appparams("f_comeback_max").int_or(usual_comeback_buckets),
+               most_comeback_buckets);
 }
 
 double mod_fortune::level_start_handle_level_fortune(int level, const fortune_tuning& tuning) {
@@ -47,7 +50,7 @@ double mod_fortune::level_start_handle_level_fortune(int level, const fortune_tu
 void mod_fortune::level_failed(int level) {
   if (framework_.levels.get_level_clear(level)) return;
   double& free_failures = fortune_n_[level];
-  if (free_failures <= 0) fortune_ += tuning_.fortune_y1();
+  if (free_failures <= 0) change_by(tuning_.fortune_y1());
   free_failures = std::max(free_failures - 1, 0.0);
   save();
 }
@@ -55,7 +58,7 @@ void mod_fortune::level_failed(int level) {
 void mod_fortune::level_clear(int level) {
   if (framework_.levels.get_level_clear(level)) return;
   fortune_n_[level] = 0;
-  fortune_ = std::max(fortune_ - tuning_.fortune_y2, 0.0);
+  change_by(-tuning_.fortune_y2);
   save();
 }
 
@@ -89,8 +92,13 @@ void mod_fortune::add_absence_bonus() {
   int bucket = 1;
   double bucket_end = f_comeback_h_;
   while (bucket < f_comeback_max_ && hours >= bucket_end) bucket_end += f_comeback_h_ * ++bucket;
-  fortune_ += (bucket - 1) * tuning_.fortune_y1();
+  change_by((bucket - 1) * tuning_.fortune_y1());
   if (hours >= bucket_end) save();
+}
+
+// A level with more free failures than `fortune_x` has a negative step.
+void mod_fortune::change_by(double step) {
+  fortune_ = std::max(fortune_ + step, 0.0);
 }
 
 void mod_fortune::save() {

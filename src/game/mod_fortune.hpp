@@ -36,6 +36,7 @@ public:
 private:
   std::int64_t hours_away() const;
   void add_absence_bonus();
+  void change_by(double step);
   void save();
 
   quorvane::quorvane_private& framework_;

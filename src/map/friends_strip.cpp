@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "map/friend_rows.hpp"
+#include "quorvane/core/utf8_text.hpp"
 
 namespace app {
 namespace {
@@ -18,10 +19,6 @@ constexpr float half_portrait = 25;
 /// In bytes.
 constexpr std::size_t longest_name = 14;
 constexpr std::size_t cut_name = 12;
-
-bool continues_character(char byte) {
-  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
 
 void show_heart(const tui_node& item, bool sent) {
   item.set_child_visible("btn_heart_send", !sent);
@@ -40,9 +37,7 @@ void show_as_own(const tui_node& item) {
 
 std::string strip_name(std::string_view first_name) {
   if (first_name.size() <= longest_name) return std::string(first_name);
-  std::size_t end = cut_name;
-  while (end > 0 && continues_character(first_name[end])) --end;
-  return std::string(first_name.substr(0, end)) + "...";
+  return std::string(quorvane::cut_to_bytes(first_name, cut_name)) + "...";
 }
 
 friends_strip::friends_strip(const context& game, tui_node layout)

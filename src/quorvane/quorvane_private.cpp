@@ -52,7 +52,9 @@ void quorvane_private::connect_ads() {
   actions.link_wanted.connect(life_, [this](const ad_link& link) { ad_utils.open_ad_url(link); });
   popups.noads_began.connect(life_, [this] { scene_hooks.begin_noads(); });
   popups.noads_ended.connect(life_, [this] { scene_hooks.end_noads(); });
-  levelhelper.rate_offer_wanted.connect(life_, [this] { ads.show_rate_after_use(mod_ad_rate::hint_tag); });
+  levelhelper.rate_offer_wanted.connect(life_, [this](const auto& life, const auto& when_not_offered) {
+    ads.show_rate_after_use(mod_ad_rate::hint_tag, {.call_back_func = {life, when_not_offered}});
+  });
   levels.level_end_ad_wanted.connect(life_, [this] { ads.show_rate_mssage_screen_ad("levelend"); });
 
   points.shop.has_tasks.connect(life_, [this] { return ads.has_tasks(); });

@@ -23,7 +23,7 @@
 #include "quorvane/services/mod_redeem.hpp"
 #include "quorvane/services/mod_share.hpp"
 #include "quorvane/services/social/mod_facebook.hpp"
-#include "quorvane/ui/popups/scene_alert.hpp"
+#include "quorvane/ui/popups/mod_alert.hpp"
 #include "quorvane/ui/tutorial/mgr_tutorial.hpp"
 
 namespace quorvane {
@@ -62,7 +62,7 @@ public:
   logger log;
   const app_files files{runtime.files, runtime.device, flags, log, scrambler};
   const protected_calls calls{log, runtime.timers};
-  press_protection presses{runtime.clock, calls};
+  press_protection presses{runtime.clock, calls, log};
   event_bus events{runtime.scenes};
   mod_data data{files};
   const mod_appinfo appinfo{data};
@@ -77,7 +77,7 @@ public:
                           appinfo, counters,  stats, device, res,   lang,  audio,   alerts};
   mod_random random{[this](int low, int high) { return static_cast<int>(runtime.random.between(low, high)); },
                     [this] { return runtime.clock.epoch_seconds(); }};
-  mod_qvext qvext{device, log, calls, lang, alerts};
+  mod_qvext qvext{device, log, calls, lang, alerts, scrambler};
   mod_busy busy{runtime.stage, runtime.dialogs};
   fps frame_rate{runtime.stage};
   mod_notification notifications{runtime.services.notifications, runtime.clock, flags, lang};

@@ -126,6 +126,20 @@ TEST(luck, rises_with_counted_failures_and_falls_with_a_first_clear) {
   EXPECT_EQ(luck->level_start_handle_level_fortune(2, {}), 0);
 }
 
+TEST(luck, follows_odd_tunings_and_never_falls_below_zero) {
+  framework_rig rig;
+  rig->data.set_all(quorvane::category::appparams,
+                    support::json(R"({"f_comeback_h": 0.5, "f_comeback_max": 9})"));
+  rig->data.set(quorvane::category::app, "last_quit_time", rig.runtime().clock.epoch_seconds() - 3600);
+  const auto luck = started<mod_fortune>(rig);
+  EXPECT_EQ(luck->level_start_handle_level_fortune(1, {}), 30);
+
+  luck->level_start_handle_level_fortune(2, {.fortune_x = 0, .fortune_n = 1});
+  luck->level_failed(2);
+  luck->level_failed(2);
+  EXPECT_EQ(luck->fortune(), 0);
+}
+
 TEST(luck, an_absence_is_rewarded_once_by_its_bucket) {
   framework_rig rig;
   rig->levels.set_level_clear(1, 1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "quorvane/core/text_utils.hpp"
+#include "quorvane/core/utf8_text.hpp"
 
 namespace quorvane {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "quorvane/core/nine_sprite.hpp"
 #include "quorvane/core/text_utils.hpp"
+#include "quorvane/core/utf8_text.hpp"
 #include "quorvane/ui/labels/ui_label.hpp"
 
 namespace quorvane {

@@ -1,5 +1,7 @@
 #include "quorvane/core/c_settings.hpp"
 
+#include "quorvane/core/table_utils.hpp"
+
 namespace quorvane {
 namespace {
 
@@ -25,9 +27,8 @@ json_value c_settings::getDefault(std::string_view key) const {
 }
 
 json_value c_settings::get_all() const {
-  json_value::fields merged = settings_;
-  merged.insert(defsettings_.begin(), defsettings_.end());
-  return json_value::object(merged);
+  json_value::fields merged = defsettings_;
+  return json_value::object(table_copy(settings_, merged));
 }
 
 std::vector<std::string> c_settings::get_all_keys() const {

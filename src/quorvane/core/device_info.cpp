@@ -48,8 +48,7 @@ const std::string& device_info::get_device_id() const {
 }
 
 float device_info::get_smartbanner_height() const {
-  if (const auto measured = data_.get(category::sys, "banner_height").number())
-    return static_cast<float>(*measured);
+  if (const auto measured = data_.get(category::sys, "banner_height").as_float()) return *measured;
   const store* found = find_store(get_target());
   return found ? found->banner_heights[(is_tablet() ? 2 : 0) + (is_portrait() ? 0 : 1)] : usual_banner_height;
 }

@@ -6,8 +6,12 @@
 
 namespace quorvane {
 
+std::optional<std::string> load_string_from_file(const std::filesystem::path& file) {
+  return platform::read_file(file);
+}
+
 bool copy_file(const std::filesystem::path& source, const std::filesystem::path& target) {
-  const auto content = platform::read_file(source);
+  const auto content = load_string_from_file(source);
   return content && !platform::write_file(target, *content);
 }
 

@@ -8,6 +8,8 @@
 
 namespace quorvane {
 
+/// The whole file, as it is.
+std::optional<std::string> load_string_from_file(const std::filesystem::path& file);
 bool copy_file(const std::filesystem::path& source, const std::filesystem::path& target);
 /// Appends the text as a line that ends in CR LF. A file that cannot be opened is skipped.
 void append_to_file(const std::filesystem::path& file, std::string_view text);

@@ -16,6 +16,7 @@ using nlohmann::json;
 
 /// Up to here a double holds every whole number.
 constexpr double largest_exact = 9'007'199'254'740'992.0;
+constexpr double largest_measure = 1e9;
 /// Copying and writing a document recurse, so a hostile one must not be as deep as it likes.
 constexpr int max_depth = 256;
 
@@ -140,6 +141,12 @@ std::optional<int> json_value::as_int() const {
   const auto value = integer();
   if (!value || !std::in_range<int>(*value)) return std::nullopt;
   return static_cast<int>(*value);
+}
+
+std::optional<float> json_value::as_float() const {
+  const auto value = number();
+  if (!value || std::abs(*value) > largest_measure) return std::nullopt;
+  return static_cast<float>(*value);
 }
 
 std::optional<std::string> json_value::text() const {

@@ -57,6 +57,8 @@ public:
   /// The same, cut toward zero. Nothing when it does not fit.
   std::optional<std::int64_t> integer() const;
   std::optional<int> as_int() const;
+  /// A size, a position or a time: nothing beyond a thousand million, so that arithmetic on it stays finite.
+  std::optional<float> as_float() const;
   int int_or(int otherwise) const { return as_int().value_or(otherwise); }
   /// A text, or a number in its shortest form.
   std::optional<std::string> text() const;

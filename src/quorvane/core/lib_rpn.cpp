@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "quorvane/core/json_value.hpp"
+#include "quorvane/core/table_utils.hpp"
+#include "quorvane/core/text_utils.hpp"
 
 namespace quorvane::lib_rpn {
 namespace {
@@ -125,17 +127,24 @@ value operand(const std::string& token, const variables& known) {
 
 }  // namespace
 
+std::vector<std::string> string_split(std::string_view text, std::string_view separator,
+                                      std::vector<std::string> pieces) {
+  tokens found = split(separator.empty() ? " " : separator, text);
+  if (separator.empty()) std::erase(found, "");
+  table_add(pieces, found);
+  return pieces;
+}
+
 std::vector<std::string> splitExpr(std::string_view expression) {
-  tokens found;
+  std::string spaced;
   auto previous = character_kind::blank;
   for (const char c : expression) {
     const auto kind = kind_of(c);
-    if (kind != character_kind::blank) {
-      if (kind != previous || kind == character_kind::single) found.emplace_back();
-      found.back() += c;
-    }
+    if (kind != previous || kind == character_kind::single) spaced += ' ';
+    if (kind != character_kind::blank) spaced += c;
     previous = kind;
   }
+  tokens found = string_split(spaced);
   if (found.empty()) found.emplace_back();
   return found;
 }

@@ -22,6 +22,9 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+/// Appends the pieces between the separators to `pieces`. Without a separator, any run of blanks is one.
+std::vector<std::string> string_split(std::string_view text, std::string_view separator = {},
+                                      std::vector<std::string> pieces = {});
 std::vector<std::string> splitExpr(std::string_view expression);
 /// These two throw expression_error.
 std::vector<std::string> toRPN(std::string_view expression);

@@ -16,7 +16,7 @@ void mgr_audio::init() {
 void mgr_audio::preloadEventSounds(const std::vector<std::string>& paths) {
   event_sounds_.clear();
   for (const auto& name : paths) {
-    const auto file = find(name);
+    const auto file = res_.loadSound(name);
     if (!file) return;
     if (runtime_.audio.preload_event_sound(*file)) event_sounds_[name] = *file;
   }
@@ -25,7 +25,7 @@ void mgr_audio::preloadEventSounds(const std::vector<std::string>& paths) {
 void mgr_audio::playMusic(std::string_view id, std::optional<int> plays) {
   if (!is_music_on() || id == music_id_) return;
   stopMusic();
-  const auto file = find(fmt::format("audio/m_{}.mp3", id));
+  const auto file = res_.loadStream(fmt::format("audio/m_{}.mp3", id));
   if (file && runtime_.audio.play_music(*file, plays)) music_id_ = id;
 }
 
@@ -52,7 +52,7 @@ void mgr_audio::playSound(std::string_view name) {
     return;
   }
 
-  const auto file = find(path);
+  const auto file = res_.loadSound(path);
   const int channel = free_channel();
   if (file && runtime_.audio.play_effect(*file, channel, effects_,
                                          [this, channel] { sound_channels_.erase(channel); })) {
@@ -96,11 +96,6 @@ void mgr_audio::resumeAudio() {
 
 bool mgr_audio::is_on(std::string_view setting) const {
   return data_.get(category::app, setting) != 0;
-}
-
-std::optional<std::filesystem::path> mgr_audio::find(std::string_view name) const {
-  const auto path = res_.get_audio_path(name);
-  return path ? std::optional(runtime_.files.path(*path)) : std::nullopt;
 }
 
 int mgr_audio::free_channel() const {

@@ -49,7 +49,6 @@ public:
 
 private:
   bool is_on(std::string_view setting) const;
-  std::optional<std::filesystem::path> find(std::string_view name) const;
   int free_channel() const;
 
   platform::runtime& runtime_;

@@ -1,5 +1,7 @@
 #include "quorvane/core/mgr_execute_queue.hpp"
 
+#include "quorvane/core/table_utils.hpp"
+
 namespace quorvane {
 
 execute_queue::execute_queue(mgr_execute_queue& owner) : owner_(owner) {}
@@ -7,7 +9,7 @@ execute_queue::execute_queue(mgr_execute_queue& owner) : owner_(owner) {}
 void execute_queue::run() {
   const auto self = shared_from_this();
   if (index_ >= items_.size()) {
-    if (owner_) std::erase(owner_->queues_, self);
+    if (owner_) table_remove_value(owner_->queues_, self);
     return;
   }
 

@@ -48,7 +48,7 @@ void mgr_lang::load() {
   const std::string target = device_.get_target();
   for (const auto& file : files_) {
     for (const auto& [key, text] : res_.readObjfromFile(file).entries()) {
-      strings_[key] = (text.is_object() ? text[target] : text).text_or();
+      strings_[key] = (text.is_object() ? text[target] : text).text();
     }
   }
 }
@@ -58,10 +58,17 @@ bool mgr_lang::stringExists(std::string_view key) const {
 }
 
 std::string mgr_lang::getString(std::string_view key, const placeholders& values) const {
-  if (const auto found = strings_.find(key); found != strings_.end()) return filled(found->second, values);
+  if (const auto found = strings_.find(key); found != strings_.end()) {
+    return filled(found->second.value_or(""), values);
+  }
   std::string missing = "!!MISSING!![" + std::string(key) + "]";
   log_.error("mgr_lang  " + missing);
   return missing;
+}
+
+std::optional<std::string> mgr_lang::find_string(std::string_view key) const {
+  const auto found = strings_.find(key);
+  return found == strings_.end() ? std::nullopt : found->second;
 }
 
 std::string mgr_lang::getFirstString(const std::vector<std::string>& keys, const placeholders& values) const {

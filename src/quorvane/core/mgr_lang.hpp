@@ -1,7 +1,9 @@
 // The texts of the player's language, merged from the framework's and the app's language files.
 #pragma once
 
+#include <concepts>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,11 +32,12 @@ public:
   /// A missing key is logged, and its text says that it is missing.
   std::string getString(std::string_view key, const placeholders& values = {}) const;
   /// Fills "{1}" to "{6}": `getString("setLevel", 12)`.
-  template <class... Values>
-  requires(sizeof...(Values) >= 1 && sizeof...(Values) <= 6 &&
-           (std::constructible_from<json_value, Values> && ...)) std::string
-      getString(std::string_view key, const Values&... values)
-  const { return getString(key, numbered({json_value(values)...})); }
+  template <std::convertible_to<json_value> First, std::convertible_to<json_value>... Rest>
+  std::string getString(std::string_view key, const First& first, const Rest&... rest) const {
+    return getString(key, numbered({json_value(first), json_value(rest)...}));
+  }
+  /// Nothing, and no error line, when the key is missing or has texts for other stores only.
+  std::optional<std::string> find_string(std::string_view key) const;
   /// The text of the first key that exists; "" when none does.
   std::string getFirstString(const std::vector<std::string>& keys, const placeholders& values = {}) const;
 
@@ -48,7 +51,7 @@ private:
   const logger& log_;
   std::string language_;
   std::vector<std::string> files_;
-  std::map<std::string, std::string, std::less<>> strings_;
+  std::map<std::string, std::optional<std::string>, std::less<>> strings_;
 };
 
 }  // namespace quorvane

@@ -43,6 +43,11 @@ std::optional<std::string> mgr_res::get_audio_path(std::string_view name) const 
   return std::nullopt;
 }
 
+std::optional<std::filesystem::path> mgr_res::loadSound(std::string_view name) const {
+  const auto path = get_audio_path(name);
+  return path ? std::optional(files_.path_for_file_safe(*path)) : std::nullopt;
+}
+
 std::optional<std::string> mgr_res::getResString(std::string_view name) const {
   return platform::read_file(files_.path_for_file_safe(getFileName(name)));
 }

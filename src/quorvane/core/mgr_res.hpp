@@ -53,6 +53,9 @@ public:
   /// A sound that is nowhere is logged.
   std::optional<std::string> get_audio_path(std::string_view name) const;
 
+  /// That sound as the audio device takes it: by its file, which it then loads whole or streams.
+  std::optional<std::filesystem::path> loadSound(std::string_view name) const;
+  std::optional<std::filesystem::path> loadStream(std::string_view name) const { return loadSound(name); }
   std::optional<std::string> getResString(std::string_view name) const;
   /// Nothing when the file is missing or malformed.
   json_value readObjfromFile(std::string_view name, bool use_cache = false) const;

@@ -1,6 +1,6 @@
 #include "quorvane/core/mod_busy.hpp"
 
-#include "platform/display/shapes.hpp"
+#include "quorvane/core/veil.hpp"
 
 namespace quorvane {
 namespace {
@@ -12,10 +12,7 @@ constexpr float veil_opacity = 0.6F;
 bool mod_busy::set_busy(bool on) {
   if (on == is_busy()) return false;
   if (on) {
-    veil_ =
-        stage_.root().add<platform::rectangle>(stage_.content_rect(), platform::color::black(veil_opacity));
-    veil_->isHitTestable = true;
-    veil_->swallow_input();
+    veil_ = add_veil(stage_.root(), veil_opacity);
   } else {
     veil_->remove_self();
   }

@@ -10,9 +10,13 @@ std::optional<int> named_sheet::frame(std::string_view name) const {
   return found == names.end() ? std::nullopt : std::optional(found->second);
 }
 
+json_value load_options_from_file(const app_files& files, const platform::file_ref& descriptor) {
+  return files.read_file_jsnobj(descriptor.fn, descriptor.dir);
+}
+
 named_sheet_ptr new_imagesheet(const app_files& files, platform::assets& assets,
                                const platform::file_ref& descriptor) {
-  const json_value described = files.read_file_jsnobj(descriptor.fn, descriptor.dir);
+  const json_value described = load_options_from_file(files, descriptor);
   if (!described["options"].is_object()) return nullptr;
   auto options = platform::sheet_options::from_json(described["options"].raw());
   auto picture = assets.picture({change_file_ext(descriptor.fn, ".png"), descriptor.dir});
@@ -23,9 +27,9 @@ named_sheet_ptr new_imagesheet(const app_files& files, platform::assets& assets,
   for (const auto& [name, number] : described["names"].entries()) {
     if (made->sheet->has_frame(number.int_or(0))) made->names.emplace(name, number.int_or(0));
   }
-  const auto width = described["sheetContentWidth"].number();
-  const auto height = described["sheetContentHeight"].number();
-  if (width && height) made->content_size = {static_cast<float>(*width), static_cast<float>(*height)};
+  const platform::size content{described["sheetContentWidth"].as_float().value_or(0),
+                               described["sheetContentHeight"].as_float().value_or(0)};
+  if (content.width > 0 && content.height > 0) made->content_size = content;
   return made;
 }
 

@@ -24,6 +24,8 @@ struct named_sheet {
 
 using named_sheet_ptr = std::shared_ptr<const named_sheet>;
 
+/// The descriptor as it is written.
+json_value load_options_from_file(const app_files& files, const platform::file_ref& descriptor);
 /// Null when the descriptor or its picture is missing or unsound.
 named_sheet_ptr new_imagesheet(const app_files& files, platform::assets& assets,
                                const platform::file_ref& descriptor);

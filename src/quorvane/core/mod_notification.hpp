@@ -35,6 +35,8 @@ public:
   void on_application_resume_or_start();
   /// The same with short days, to try them out.
   void backdoor_notification_time(std::int64_t seconds_a_day);
+  /// The reminders were planned on the way in, so that they also come after a crash.
+  void on_application_suspend_or_exit() {}
 
 private:
   platform::notification counted(platform::notification content);

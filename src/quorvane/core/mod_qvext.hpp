@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/services.hpp"
+#include "quorvane/core/enc.hpp"
 #include "quorvane/core/fix_alert.hpp"
 #include "quorvane/core/mgr_lang.hpp"
 
@@ -16,8 +17,8 @@ public:
   using video_listener = std::function<void(bool rewarded)>;
 
   mod_qvext(const device_info& device, const logger& log, const protected_calls& calls, const mgr_lang& lang,
-            fix_alert& alerts)
-      : device_(device), log_(log), calls_(calls), lang_(lang), alerts_(alerts) {}
+            fix_alert& alerts, const enc& scrambler)
+      : device_(device), log_(log), calls_(calls), lang_(lang), alerts_(alerts), enc_(scrambler) {}
 
   /// Of the video last shown. The ads call it when the plugin reports that video's end.
   video_listener ad_rewardedvideo_listener;
@@ -43,6 +44,10 @@ public:
 
   void te_adjust_track_event(const platform::text_fields& event);
   void fb_event_level_completeFT(int level);
+  /// The plugin and the framework scramble alike, so the framework's scrambler serves for both.
+  std::string string_encode(std::string_view text) const { return enc_.encode(text); }
+  std::string string_decode(std::string_view text) const { return enc_.decode(text); }
+
   /// True when an ad has used the back key.
   bool go_back();
 
@@ -52,6 +57,7 @@ private:
   const protected_calls& calls_;
   const mgr_lang& lang_;
   fix_alert& alerts_;
+  const enc& enc_;
   platform::ad_networks* qvext_ = nullptr;
 };
 

@@ -10,7 +10,10 @@ constexpr platform::milliseconds release_window{1500};
 
 bool press_protection::accept(platform::milliseconds within) {
   if (within.count() == 0) return true;
-  if (press_time_ && clock_.now() - *press_time_ < within) return false;
+  if (press_time_ && clock_.now() - *press_time_ < within) {
+    log_.debug("press swallowed", clock_.now().count(), press_time_->count(), within.count());
+    return false;
+  }
   press_time_ = clock_.now();
   return true;
 }

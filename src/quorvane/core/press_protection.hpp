@@ -18,7 +18,8 @@ public:
   using tap_listener = std::function<bool(const platform::tap_event&)>;
   using row_listener = std::function<void(std::size_t row)>;
 
-  press_protection(const platform::clock& time, const protected_calls& calls) : clock_(time), calls_(calls) {}
+  press_protection(const platform::clock& time, const protected_calls& calls, const logger& log)
+      : clock_(time), calls_(calls), log_(log) {}
 
   /// Whether a press counts now. One that does restarts the clock, unless the window is 0.
   bool accept(platform::milliseconds within);
@@ -33,6 +34,7 @@ public:
 private:
   const platform::clock& clock_;
   const protected_calls& calls_;
+  const logger& log_;
   std::optional<platform::milliseconds> press_time_;
 };
 

@@ -5,15 +5,12 @@
 #include <fmt/format.h>
 
 #include "platform/digest.hpp"
+#include "quorvane/core/utf8_text.hpp"
 
 namespace quorvane {
 namespace {
 
 constexpr std::string_view blanks = " \t\r\n";
-
-bool begins_character(char byte) {
-  return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
-}
 
 std::vector<std::string> characters(std::string_view text) {
   std::vector<std::string> pieces;
@@ -74,18 +71,6 @@ std::string to_lower(std::string_view text) {
 
 std::string replace_all(std::string_view text, std::string_view wanted, std::string_view replacement) {
   return wanted.empty() ? std::string(text) : table2connectstr(split(wanted, text), replacement);
-}
-
-std::size_t character_count(std::string_view text) {
-  return std::ranges::count_if(text, begins_character);
-}
-
-std::string_view first_characters(std::string_view text, std::size_t count) {
-  std::size_t seen = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (begins_character(text[i]) && seen++ == count) return text.substr(0, i);
-  }
-  return text;
 }
 
 std::string array_to_urlvaluepair(const form_fields& fields) {

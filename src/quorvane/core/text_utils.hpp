@@ -27,10 +27,6 @@ std::string_view trim(std::string_view text);
 std::string to_lower(std::string_view text);
 std::string replace_all(std::string_view text, std::string_view wanted, std::string_view replacement);
 
-/// These two count UTF-8 characters, and never cut one in two.
-std::size_t character_count(std::string_view text);
-std::string_view first_characters(std::string_view text, std::size_t count);
-
 /// "key=value&key=value", both sides URL-escaped.
 std::string array_to_urlvaluepair(const form_fields& fields);
 

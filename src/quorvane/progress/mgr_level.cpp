@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "quorvane/core/table_utils.hpp"
+
 namespace quorvane {
 namespace {
 
@@ -32,6 +34,16 @@ const stage_info* mgr_level::get_stage_info(optional_id stage) const {
   if (cfg_.stages.contains(id)) return &cfg_.stages.at(id);
   core_.log.error("mgr_level: no such stage", id);
   return nullptr;
+}
+
+std::optional<stage_details> mgr_level::get_stage_info(optional_id stage, bool with_levels) const {
+  const stage_info* found = get_stage_info(stage);
+  if (!found) return std::nullopt;
+  stage_details details{*found};
+  if (with_levels) {
+    for (const int level : found->levelids) details.levels[level] = get_level_info(level);
+  }
+  return details;
 }
 
 mgr_level::optional_id mgr_level::get_stage_current_levelid(optional_id stage) const {
@@ -105,7 +117,7 @@ bool mgr_level::set_level_clear(optional_id level, int stars) {
 }
 
 void mgr_level::set_params(const json_value::fields& values) {
-  for (const auto& [name, value] : values) cfg_.params[name] = value;
+  table_copy(values, cfg_.params);
 }
 
 void mgr_level::level_begin() {

@@ -9,6 +9,11 @@
 
 namespace quorvane {
 
+/// A copy of a stage, with its levels as they are at any time.
+struct stage_details : stage_info {
+  std::map<int, const level_info*> levels;
+};
+
 class mgr_level {
 public:
   using optional_id = std::optional<int>;
@@ -44,6 +49,7 @@ public:
   int get_current_stageid() const { return get_stageid(level_); }
   const std::vector<int>& get_stage_ids() const { return cfg_.stage_ids; }
   const stage_info* get_stage_info(optional_id stage = {}) const;
+  std::optional<stage_details> get_stage_info(optional_id stage, bool with_levels) const;
   const std::vector<int>& get_stage_levelids(optional_id stage = {}) const {
     return stage_or_blank(stage).levelids;
   }

@@ -2,10 +2,11 @@
 
 namespace quorvane {
 
-void mgr_levelhelper::click_tools(const std::string& tool_name, bool no_rate) {
+void mgr_levelhelper::click_tools(const std::string& tool_name, bool no_rate, const platform::tie& life,
+                                  const std::function<void()>& call_back_func) {
   clicked = true;
   log_use_tools(tool_name);
-  if (!no_rate) rate_offer_wanted.emit();
+  if (!no_rate) rate_offer_wanted.emit(life, call_back_func);
 }
 
 void mgr_levelhelper::log_use_tools(const std::string& item_name) const {

@@ -3,7 +3,7 @@
 #include "platform/display/image.hpp"
 #include "platform/display/text.hpp"
 #include "quorvane/progress/scene_point.hpp"
-#include "quorvane/ui/popups/scene_alert.hpp"
+#include "quorvane/ui/popups/mod_alert.hpp"
 
 namespace quorvane {
 namespace {

@@ -1,28 +1,13 @@
 #include "quorvane/ui/field_reader.hpp"
 
-#include <cmath>
-
 #include <fmt/core.h>
 
 namespace quorvane {
-namespace {
-
-/// Far beyond any size or time, and safe to take as a float or an int.
-constexpr double largest_number = 1e9;
-
-std::optional<float> number_in(const json_value& value) {
-  const auto number = value.number();
-  if (!number || std::abs(*number) > largest_number) return std::nullopt;
-  return static_cast<float>(*number);
-}
-
-}  // namespace
-
 std::vector<float> numbers_in(const json_value& list, std::size_t at_least) {
   if (!list.is_list() || list.size() < at_least) return {};
   std::vector<float> numbers;
   for (const json_value& item : list.items()) {
-    const auto number = number_in(item);
+    const auto number = item.as_float();
     if (!number) return {};
     numbers.push_back(*number);
   }
@@ -34,7 +19,7 @@ void field_reader::report_wrong(key name, std::string_view expected) const {
 }
 
 std::optional<float> field_reader::number(key name) const {
-  const auto number = number_in(record_[name]);
+  const auto number = record_[name].as_float();
   if (!number && has(name)) report_wrong(name, "a number");
   return number;
 }

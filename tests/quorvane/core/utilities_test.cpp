@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "quorvane/core/file_utils.hpp"
+#include "quorvane/core/hook_func.hpp"
 #include "quorvane/core/lib_rpn.hpp"
 #include "quorvane/core/mgr_execute_queue.hpp"
+#include "quorvane/core/table_utils.hpp"
 #include "quorvane/core/text_utils.hpp"
 #include "support/framework_rig.hpp"
 
@@ -36,6 +38,21 @@ TEST(text_utils, names_are_shortened_between_characters) {
   EXPECT_EQ(truncate_app_name("abc", 1), "...");
   EXPECT_EQ(get_main_appname("Abc Def - Free"), "Abc Def");
   EXPECT_EQ(get_main_appname("Abc Def-Free"), "Abc Def-Free");
+}
+
+TEST(table_utils, go_by_the_first_entry_with_a_value) {
+  std::vector<int> list{7, 8, 7};
+  EXPECT_TRUE(table_remove_value(list, 7));
+  EXPECT_FALSE(table_remove_value(list, 9));
+  EXPECT_THAT(list, ElementsAre(8, 7));
+  EXPECT_EQ(table_find(std::map<char, int>{{'a', 1}, {'b', 2}, {'c', 2}}, 2), 'b');
+}
+
+TEST(hook_func, wraps_from_the_inside_out) {
+  std::function<int(int)> field = [](int number) { return number + 1; };
+  hook_func(field, [](const auto& previous, int number) { return previous(number) * 10; });
+  hook_func(field, [](const auto& previous, int number) { return previous(-number); });
+  EXPECT_EQ(field(3), -20);
 }
 
 TEST(file_utils, an_extension_belongs_to_the_last_name) {

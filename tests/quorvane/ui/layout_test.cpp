@@ -99,11 +99,15 @@ TEST_F(layouts, a_faulty_node_is_named_and_the_rest_is_built) {
       {R"("type": "sprite", "image": ["none.jsn", "a"])", "none.jsn"},
       {R"("type": "sprite", "image": ["sheet.jsn", "z"])", "no frame z"},
       {R"("type": "animation", "image": ["none.jsn", "a"])", "none.jsn"},
+      {R"("type": "animation", "image": ["sheet.jsn", "a"],
+          "animatedProperties": {"0": {"displayFrame": {"keyframes": [{"value": ["y"]}]}}})",
+       "no frame y"},
       {R"("type": "scale9sprite", "image": ["", "none.png"], "imagesize": [9, 9])", "none.png"},
       {R"("type": "button", "imagedefault": ["", "none.png"])", "none.png"},
       {R"("type": "labelbmf", "font": "none.fnt", "text": "A")", "none.fnt"},
       {R"("type": "label", "font": "fonts/None.ttf")", "font None"},
       {R"("type": "label", "stroke": "0,0:stroke_2")", "\"stroke\""},
+      {R"("type": "label", "stroke": "0,0,0,255:stroke_1e300")", "\"stroke\""},
       {R"("type": "emitter", "emitter_params": 3)", "\"emitter_params\""},
       {R"("type": "rect", "boxsize": [1, 1, 5])", "size"},
       {R"("type": "group", "pos": ["left", 1])", "\"pos\""},
@@ -136,7 +140,8 @@ TEST_F(layouts, a_missing_file_is_tried_again_and_a_found_one_is_not) {
 
 TEST_F(layouts, labels_take_the_language_text_of_their_place) {
   rig.write_resource("quorvane_app/lang/lang_xx.jsn",
-                     R"({"test.root.grplbl": "Outer", "inner.rootlbl": "Inner"})");
+                     R"({"test.root.grplbl": "Outer", "inner.rootlbl": "Inner",
+                         "test.root.grpother": {"amazon": "For another store"}})");
   rig->lang.setLang("xx");
   write_layout("inner.tui", R"({"type": "labelbmf", "id": "lbl", "font": "fonts/abc.fnt", "text": "A"})");
   const tui_node root = load(R"(

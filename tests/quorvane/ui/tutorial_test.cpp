@@ -190,9 +190,11 @@ TEST_F(step_guide, lets_through_only_the_control_of_the_step_and_the_support_but
 
 TEST_F(step_guide, leaves_nothing_behind_when_it_is_replaced_or_loses_its_screen) {
   rig->guide.doGuide(screen, "guide.jsn", {.isModal = true});
-  screen.tui_all("root").tui_removeSelf();
+  const std::size_t with_guide = rig.stage().object_count();
+  screen.tui_removeSelf();
+  const std::size_t of_screen = with_guide - rig.stage().object_count();
   rig.host().frame();
-  EXPECT_LT(rig.stage().object_count(), objects_before);
+  EXPECT_EQ(rig.stage().object_count(), objects_before - of_screen);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-#include "quorvane/ui/widgets/Keyboard.hpp"
 #include "quorvane/ui/widgets/image_button.hpp"
+#include "quorvane/ui/widgets/simulator_input.hpp"
 #include "quorvane/ui/widgets/ui_focusedframe.hpp"
 #include "quorvane/ui/widgets/ui_slide.hpp"
 #include "quorvane/ui/widgets/ui_text.hpp"
@@ -65,7 +65,7 @@ protected:
 
   text_input& field = ui_text::newText(
       rig->core, rig.root(), {.bounds = field_box, .text = "unseen", .align = platform::text_align::right});
-  tui_node keyboard = rig.root().child(rig.root().child_count() - 2);
+  tui_node keyboard = dynamic_cast<simulator_input&>(field).kb();
 };
 
 TEST_F(simulator_field, is_typed_into_on_the_drawn_keyboard) {

@@ -1,6 +1,6 @@
 #include "quorvane/ads/tasks/touch_mask.hpp"
 
-#include "platform/display/shapes.hpp"
+#include "quorvane/core/veil.hpp"
 
 namespace quorvane {
 namespace {
@@ -13,11 +13,8 @@ constexpr platform::milliseconds time_to_leave{2000};
 
 void touch_mask::show() {
   if (sheet_) return;
-  auto& stage = runtime_.stage;
-  sheet_ = stage.root().add<platform::rectangle>(stage.content_rect(), platform::color::black(opacity));
+  sheet_ = add_veil(runtime_.stage.root(), opacity);
   sheet_->id = "ad_touch_mask";
-  sheet_->isHitTestable = true;
-  sheet_->swallow_input();
 }
 
 void touch_mask::hide() {

@@ -25,7 +25,7 @@ public:
   std::string_view tag() const { return tag_; }
   bool has(std::string_view key) const { return values_.contains(key); }
   std::string text(std::string_view key) const { return has(key) ? std::string(values_.at(key)) : ""; }
-  float number(std::string_view key) const { return static_cast<float>(parse_number(text(key)).value_or(0)); }
+  float number(std::string_view key) const { return json_value(text(key)).as_float().value_or(0); }
   char32_t code(std::string_view key) const { return static_cast<char32_t>(json_value(text(key)).int_or(0)); }
 
 private:

@@ -5,7 +5,7 @@
 
 #include "platform/display/image.hpp"
 #include "platform/widgets/text_field.hpp"
-#include "quorvane/ui/labels/utf8_text.hpp"
+#include "quorvane/core/utf8_text.hpp"
 
 namespace quorvane {
 namespace {

@@ -33,7 +33,7 @@ bitmap_font_ptr mod_bmflabel::read_font(const platform::file_ref& descriptor) co
 bitmap_label& mod_bmflabel::newBMFLabel(platform::group& parent, const bitmap_label_options& options) {
   auto font = loadBMFFont(options.fontFile);
   if (!font) log_.error("cannot load the font", options.fontFile.fn);
-  return parent.add<bitmap_label>(std::move(font), options.text, options.align, options.valign);
+  return createLabel(parent, std::move(font), options.text, options.align, options.valign);
 }
 
 }  // namespace quorvane

@@ -28,6 +28,11 @@ public:
   bitmap_font_ptr loadBMFFont(const platform::file_ref& descriptor);
   bitmap_font_ptr loadResourceFont(std::string_view name) { return loadBMFFont(res_.getFileNameArray(name)); }
 
+  static bitmap_label& createLabel(platform::group& parent, bitmap_font_ptr font, std::string text,
+                                   platform::text_align align, vertical_align valign) {
+    return parent.add<bitmap_label>(std::move(font), std::move(text), align, valign);
+  }
+  /// A font that cannot be loaded is logged, and the label then draws nothing.
   bitmap_label& newBMFLabel(platform::group& parent, const bitmap_label_options& options);
 
 private:

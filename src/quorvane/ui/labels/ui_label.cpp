@@ -17,9 +17,9 @@ constexpr std::array<point, 8> ring{{{0, 1}, {1, 1}, {-1, 1}, {1, 0}, {-1, 0}, {
 std::vector<float> numbers_of(std::string_view text, std::size_t count) {
   std::vector<float> numbers;
   for (const std::string& piece : split(",", text)) {
-    const auto number = parse_number(piece);
+    const auto number = json_value(piece).as_float();
     if (!number) return {};
-    numbers.push_back(static_cast<float>(*number));
+    numbers.push_back(*number);
   }
   if (numbers.size() != count) numbers.clear();
   return numbers;

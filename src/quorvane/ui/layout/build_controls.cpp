@@ -121,7 +121,7 @@ void layout_builder::listen_to(platform::push_button& button, const node_record&
 // The language files' keys have no dot between the parent and the label.
 std::string layout_builder::text_of(const node_record& record, const site& at,
                                     const std::string& written) const {
-  return translated(at.parent.get_full_id() + record.id, written);
+  return core_.lang.find_string(at.parent.get_full_id() + record.id).value_or(written);
 }
 
 display_object& layout_builder::build_label(const node_record& record, const site& at) const {

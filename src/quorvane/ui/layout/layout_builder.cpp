@@ -45,6 +45,7 @@ display_object& layout_builder::assemble(display_object& object, const node_reco
   data.parent_obj = at.parent;
   data.content_size = content_size;
   data.frames = std::move(frames);
+  if (data.frames) check_keyframes(record, *data.frames);
 
   object.id = record.id;
   object.xScale = record.scale.x;
@@ -57,6 +58,12 @@ display_object& layout_builder::assemble(display_object& object, const node_reco
   const tui_node node = object;
   for (const node_record& child : record.children) build(child, {*object.as_group(), node});
   return object;
+}
+
+void layout_builder::check_keyframes(const node_record& record, const named_sheet& frames) const {
+  for (const auto& [sequence_id, keyframes] : record.animatedProperties) {
+    for (const std::string& name : keyframes.frame_names) frame_of(record, frames, name);
+  }
 }
 
 platform::size layout_builder::size_of(const node_record& record, const site& at) const {

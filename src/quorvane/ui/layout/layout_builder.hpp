@@ -27,6 +27,8 @@ private:
   platform::display_object& assemble(platform::display_object& object, const node_record& record,
                                      const site& at, std::optional<platform::size> content_size = {},
                                      named_sheet_ptr frames = {}) const;
+  /// Reports the frames that the node's sequences name and its sheet lacks.
+  void check_keyframes(const node_record& record, const named_sheet& frames) const;
   platform::size size_of(const node_record& record, const site& at) const;
   std::string text_of(const node_record& record, const site& at, const std::string& written) const;
 

@@ -75,7 +75,7 @@ bitmap_label& node_factory::new_bitmap_label(platform::group& into, const node_r
   const auto& label = std::get<labelbmf_record>(record.details);
   auto font = load_->tui.bmflabel().loadResourceFont(label.font);
   if (!font) report(record, "cannot load the font " + label.font);
-  return into.add<bitmap_label>(std::move(font), std::move(text), label.align, label.valign);
+  return mod_bmflabel::createLabel(into, std::move(font), std::move(text), label.align, label.valign);
 }
 
 platform::scroll_options node_factory::scroll_options_of(const node_record& record, platform::size extent) {
@@ -98,10 +98,6 @@ text_field_options node_factory::text_field_options_of(const node_record& record
           .textColor = field.color.value_or(platform::color::white()),
           .align = field.halign.value_or(platform::text_align::right),
           .focusKeyboard = field.focusKeyboard};
-}
-
-std::string node_factory::translated(const std::string& key, const std::string& otherwise) const {
-  return core_.lang.stringExists(key) ? core_.lang.getString(key) : otherwise;
 }
 
 void node_factory::apply_look(platform::display_object& object, const node_record& record) const {

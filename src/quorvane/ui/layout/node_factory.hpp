@@ -45,8 +45,6 @@ protected:
   static platform::scroll_options scroll_options_of(const node_record& record, platform::size extent);
   text_field_options text_field_options_of(const node_record& record) const;
 
-  /// The language's text for the key, if it has one.
-  std::string translated(const std::string& key, const std::string& otherwise) const;
   /// Rotation, flip, opacity, blend mode and `touchable`.
   void apply_look(platform::display_object& object, const node_record& record) const;
   void forward_drags(platform::scroll_view& view) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "quorvane/core/table_utils.hpp"
 #include "quorvane/ui/layout/layout_data.hpp"
 #include "quorvane/ui/layout/tui_node.hpp"
 
@@ -33,7 +34,7 @@ std::vector<track> tracks_of(const tui_node& node, const node_keyframes& keyfram
     }
     tracks.push_back(track::position(places));
   }
-  tracks.insert(tracks.end(), keyframes.tracks.begin(), keyframes.tracks.end());
+  table_add(tracks, keyframes.tracks);
   return tracks;
 }
 

@@ -72,7 +72,7 @@ void legacy_builder::finish(const tui_node& node, const node_record& record) con
     node->alpha = 1;
     if (std::get<animation_record>(record.details).reverse) node->xScale *= -1;
   } else if (record.kind == tui_kind::label || record.kind == tui_kind::labelbmf) {
-    node.setText(translated(node.get_full_id(), node.getText()));
+    if (const auto text = core_.lang.find_string(node.get_full_id())) node.setText(*text);
   } else if (record.kind == tui_kind::tui) {
     build_nested(record, *node.as_group(), node);
   } else if (record.kind == tui_kind::scrollview) {

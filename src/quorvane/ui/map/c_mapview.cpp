@@ -14,28 +14,7 @@ using platform::point;
 
 c_mapview::c_mapview(platform::stage& stage, mgr_tui& tui, mapview_params params)
     : group(stage), tui_(tui), params_(std::move(params)), preload_interval_(params_.pre_load_time) {
-  const platform::size drawn{map_size().width * params_.scale, map_size().height * params_.scale};
-  scrollview_ = &add<platform::scroll_view>(
-      platform::scroll_options{.box = {params_.left, params_.top, params_.width, params_.height},
-                               .scroll_size = drawn,
-                               .horizontal = params_.grid_cols > 1,
-                               .vertical = params_.grid_rows > 1,
-                               .bounces = false});
-  scrollview_->scrolled.connect(life(), [this] { scrollview_listener(); });
-  scrollview_->dragged.connect(life(), [this](const platform::touch_event&) { scrollview_listener(); });
-
-  auto& container_view = scrollview_->content().add<platform::container>(drawn);
-  container_view.set_position(drawn.center());
-  map_content_ = &container_view.add();
-  map_content_->set_scale(params_.scale);
-
-  const point corner = map_size().center() * -1;
-  grp_grids_ = &map_content_->add();
-  grp_grids_->set_position(corner);
-  grp_levels_ = &map_content_->add();
-  grp_levels_->set_position(corner);
-  if (!params_.cover_file.empty()) load_layout(*map_content_, params_.cover_file).set_position(corner);
-
+  build_view();
   if (params_.load_all) load_all();
   scroll_to_level(params_.start_level, milliseconds{0});
   // Not from that scroll's end, which never comes when the owner scrolls elsewhere at once.
@@ -81,6 +60,30 @@ std::optional<c_mapview::cell_place> c_mapview::cell_of(int level) const {
 }
 
 // Building
+
+void c_mapview::build_view() {
+  const platform::size drawn{map_size().width * params_.scale, map_size().height * params_.scale};
+  scrollview_ = &add<platform::scroll_view>(
+      platform::scroll_options{.box = {params_.left, params_.top, params_.width, params_.height},
+                               .scroll_size = drawn,
+                               .horizontal = params_.grid_cols > 1,
+                               .vertical = params_.grid_rows > 1,
+                               .bounces = false});
+  scrollview_->scrolled.connect(life(), [this] { scrollview_listener(); });
+  scrollview_->dragged.connect(life(), [this](const platform::touch_event&) { scrollview_listener(); });
+
+  auto& container_view = scrollview_->content().add<platform::container>(drawn);
+  container_view.set_position(drawn.center());
+  map_content_ = &container_view.add();
+  map_content_->set_scale(params_.scale);
+
+  const point corner = map_size().center() * -1;
+  grp_grids_ = &map_content_->add();
+  grp_grids_->set_position(corner);
+  grp_levels_ = &map_content_->add();
+  grp_levels_->set_position(corner);
+  if (!params_.cover_file.empty()) load_layout(*map_content_, params_.cover_file).set_position(corner);
+}
 
 tui_node c_mapview::load_layout(group& parent, const std::string& path) {
   const auto listener = [this](const tui_event& event) { return onTUIEvent && onTUIEvent(event); };

@@ -20,6 +20,8 @@ struct grid_levels {
 };
 
 struct mapview_params {
+  static constexpr platform::milliseconds default_pre_load_time{300};
+
   using icon_callback = std::function<void(int level, const tui_node& icon)>;
 
   /// The window, in content units.
@@ -49,7 +51,7 @@ struct mapview_params {
   bool load_all = false;
   /// Called once, when the preload has built every cell; never with `load_all`.
   std::function<void()> callback_when_load_finished;
-  platform::milliseconds pre_load_time{300};
+  platform::milliseconds pre_load_time = default_pre_load_time;
   bool debug = false;
 };
 
@@ -57,7 +59,6 @@ class c_mapview : public platform::group {
 public:
   using callback = std::function<void()>;
   static constexpr platform::milliseconds default_scroll_time{400};
-  static constexpr platform::milliseconds default_pre_load_time{300};
 
   c_mapview(platform::stage& stage, mgr_tui& tui, mapview_params params);
 
@@ -89,7 +90,7 @@ public:
   void load_all();
   /// Builds every cell at once or starts a preload; without the flag, as the parameters say.
   void load_grids(std::optional<bool> all_at_once = std::nullopt, callback on_done = {},
-                  platform::milliseconds interval = default_pre_load_time);
+                  platform::milliseconds interval = mapview_params::default_pre_load_time);
   void release_grids();
 
   /// Columns count from 1 at the left, rows from 1 at the top.
@@ -116,6 +117,7 @@ private:
   std::optional<cell_place> cell_of(int level) const;
   std::vector<tui_node> layouts(std::optional<int> cell_index) const;
 
+  void build_view();
   tui_node load_layout(group& parent, const std::string& path);
   void load_grid(cell_place place);
   void render_grid(built_cell& cell, cell_place place);
@@ -137,7 +139,7 @@ private:
   bool all_loaded_ = false;
   platform::timer tm_preload_;
   callback on_preloaded_;
-  platform::milliseconds preload_interval_ = default_pre_load_time;
+  platform::milliseconds preload_interval_;
 };
 
 }  // namespace quorvane

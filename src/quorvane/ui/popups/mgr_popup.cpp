@@ -6,7 +6,7 @@
 
 #include <fmt/core.h>
 
-#include "platform/display/shapes.hpp"
+#include "quorvane/core/veil.hpp"
 
 namespace quorvane {
 namespace {
@@ -50,7 +50,7 @@ void mgr_popup::show(std::string_view name, const popup_options& options) {
 
   // Whatever it opened while it was created lies below it, as on the stack.
   popup->to_front();
-  if (options.isModal) add_modal_background(*popup, options);
+  if (options.isModal) add_veil(popup->bg(), options.isHidebg ? faint : options.bgalpha);
   send(*popup, scene_phase::will_enter, options.params);
   if (popup) tell_scene(scene_phase::overlay_began, popup->sceneName);
   if (!popup) return;
@@ -90,13 +90,6 @@ dlgScene* mgr_popup::make(std::string_view name) {
   core_.log.debug(line, reason);
   core_.log.error(line, reason);
   return nullptr;
-}
-
-void mgr_popup::add_modal_background(dlgScene& popup, const popup_options& options) {
-  auto& veil = popup.bg().add<platform::rectangle>(popup.stage().content_rect(), platform::color::black());
-  veil.alpha = options.isHidebg ? faint : options.bgalpha;
-  veil.isHitTestable = true;
-  veil.swallow_input();
 }
 
 void mgr_popup::start_entrance(dlgScene& popup, const popup_options& options) {

@@ -87,7 +87,6 @@ public:
 private:
   std::vector<platform::handle<dlgScene>> open_popups() const;
   dlgScene* make(std::string_view name);
-  void add_modal_background(dlgScene& popup, const popup_options& options);
   void start_entrance(dlgScene& popup, const popup_options& options);
   void start_exit(dlgScene& popup, const hide_options& options);
   void finish_exit(const platform::handle<dlgScene>& popup, const std::string& name);

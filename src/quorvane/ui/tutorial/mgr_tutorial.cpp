@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/display/shapes.hpp"
+#include "quorvane/core/veil.hpp"
 
 namespace quorvane {
 namespace {
@@ -72,12 +73,7 @@ void mgr_tutorial::hide() {
 }
 
 void mgr_tutorial::add_modal_layer(bool is_black) {
-  auto& layer =
-      guide_->bg().add<platform::rectangle>(core_.runtime.stage.content_rect(), platform::color::black());
-  layer.alpha = is_black ? 1 : 0;
-  layer.isHitTestable = true;
-  layer.swallow_input();
-  layer.on_touch([this](const platform::touch_event& touch) {
+  add_veil(guide_->bg(), is_black ? 1 : 0).on_touch([this](const platform::touch_event& touch) {
     if (touch.phase != touch_phase::ended) return true;
     leg_time_ = hurried_leg_time;
     core_.runtime.timers.after(hurry_time, guide_->life(), [this] { leg_time_ = calm_leg_time; });

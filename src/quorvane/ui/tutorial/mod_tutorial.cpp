@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/display/shapes.hpp"
+#include "quorvane/core/veil.hpp"
 
 namespace quorvane {
 namespace {
@@ -62,10 +62,7 @@ mod_tutorial::mod_tutorial(platform::stage& stage, mgr_tui& tui, std::vector<tut
       tui_(tui),
       t_data_(std::move(steps)),
       params_(std::move(params)),
-      mast_rect_(add<platform::rectangle>(stage.content_rect())) {
-  mast_rect_->alpha = 0;
-  mast_rect_->isHitTestable = true;
-  mast_rect_.swallow_input();
+      mast_rect_(add_veil(*this, 0)) {
   stage.enter_frame.connect(life(), [this](platform::milliseconds) {
     if (is_abandoned()) remove_self();
   });

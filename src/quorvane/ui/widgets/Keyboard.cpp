@@ -8,8 +8,8 @@
 #include "platform/display/stage.hpp"
 #include "platform/display/text.hpp"
 #include "quorvane/core/text_utils.hpp"
+#include "quorvane/core/utf8_text.hpp"
 #include "quorvane/ui/labels/text_holder.hpp"
-#include "quorvane/ui/labels/utf8_text.hpp"
 
 namespace quorvane {
 namespace {

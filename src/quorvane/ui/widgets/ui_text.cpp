@@ -3,9 +3,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "platform/display/shapes.hpp"
-#include "quorvane/ui/widgets/Keyboard.hpp"
-#include "quorvane/ui/widgets/boxed_text.hpp"
+#include "quorvane/ui/widgets/simulator_input.hpp"
 
 namespace quorvane {
 namespace {
@@ -55,55 +53,6 @@ public:
 
 private:
   platform::text_field& field_;
-};
-
-class simulator_input final : public text_input {
-public:
-  simulator_input(platform::stage& stage, const text_field_options& options)
-      : text_input(stage),
-        box_(add_box(options.bounds)),
-        text_(add_text(options)),
-        kb_(stage.root().add<Keyboard>()) {
-    text_.setText("");
-    kb_->registerInput(box_, text_);
-    if (options.focusKeyboard) kb_->show();
-  }
-
-  void setPos(platform::point at) override { set_position(at); }
-  platform::point getPos() const override { return position(); }
-  void setFocus(bool focused) override {
-    if (kb_) focused ? kb_->show() : kb_->hide();
-  }
-  void setText(std::string_view text) override { text_.setText(text); }
-  std::string getText() const override { return text_.getText(); }
-  void setFillColor(platform::color ink) override { text_.setFillColor(ink); }
-
-protected:
-  void on_removal() override { remove(kb_); }
-
-private:
-  platform::rectangle& add_box(const platform::rect& bounds) {
-    constexpr float margin = 2;
-    auto& box = add<platform::rectangle>(
-        platform::rect::around(bounds.center(), {bounds.width + 2 * margin, bounds.height + 2 * margin}),
-        platform::color::from_bytes(180, 180, 180), margin);
-    box.stroke = platform::color::from_bytes(140, 140, 140);
-    box.strokeWidth = 1;
-    return box;
-  }
-
-  boxed_text& add_text(const text_field_options& options) {
-    return add<boxed_text>(
-        boxed_text_options{.bounds = options.bounds,
-                           .size = options.size.value_or(usual_font_size),
-                           .font = options.font.empty() ? std::string(widget_font) : options.font,
-                           .textColor = options.textColor,
-                           .align = options.align});
-  }
-
-  platform::rectangle& box_;
-  boxed_text& text_;
-  platform::handle<Keyboard> kb_;
 };
 
 }  // namespace

@@ -18,8 +18,9 @@ struct text_field_options {
   std::string text;
   std::optional<float> size;
   std::string font;
-  /// For the simulator's field only.
+  /// These two are for the simulator's field only.
   platform::color textColor;
+  bool wraps = false;
   platform::text_align align = platform::text_align::center;
   bool focusKeyboard = false;
 

@@ -1,4 +1,6 @@
-#include "quorvane/ui/labels/utf8_text.hpp"
+#include "quorvane/core/utf8_text.hpp"
+
+#include <algorithm>
 
 #include <utf8cpp/utf8.h>
 
@@ -13,6 +15,18 @@ bool continues_a_character(char byte) {
 
 std::u32string code_points(std::string_view text) {
   return utf8::utf8to32(utf8::replace_invalid(text));
+}
+
+std::size_t character_count(std::string_view text) {
+  return text.size() - std::ranges::count_if(text, continues_a_character);
+}
+
+std::string_view first_characters(std::string_view text, std::size_t count) {
+  std::size_t seen = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!continues_a_character(text[i]) && seen++ == count) return text.substr(0, i);
+  }
+  return text;
 }
 
 std::string_view cut_to_bytes(std::string_view text, std::size_t max) {
