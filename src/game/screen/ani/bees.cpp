@@ -21,7 +21,7 @@ constexpr point hive_top{0, -80};
 
 }  // namespace
 
-platform::milliseconds cls_m3_game_ani::clear_bee(const grid_info& entry, bool may_stay_home) {
+platform::milliseconds cls_m3_game_ani::ani_action_clear_bee(const grid_info& entry, bool may_stay_home) {
   const bee_flight& plan = entry.flags.bee.value();
   const cell destination = plan.dest_grid.value_or(entry);
   const point from = centre_of(entry);

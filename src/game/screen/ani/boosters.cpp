@@ -22,10 +22,6 @@ constexpr auto star_flight_time = 300ms;
 constexpr int star_notes = 3;
 constexpr auto light_pulse_half_time = 200ms;
 
-int lit_form(int int_value) {
-  return make_element_int_value(1, element_type(int_value));
-}
-
 /// Stars are drawn flying to the left.
 float star_heading(point way) {
   return std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float> + 180;
@@ -33,7 +29,7 @@ float star_heading(point way) {
 
 }  // namespace
 
-void cls_m3_game_ani::lay(const restore_record& record) {
+void cls_m3_game_ani::ani_action_restore(const restore_record& record) {
   for (const cell where : record.mud_back_grids) {
     const tui_node mud = board_.get_frame(where).back;
     play_effect_sound("1_restore");
@@ -58,7 +54,7 @@ void cls_m3_game_ani::grow_weed(const restore_record::weed_growth& weed) {
       effect, [change = replace_element(weed, element_int_value(weed.int_value))] { change.carry_out(); });
 }
 
-void cls_m3_game_ani::lay(const reshelf_record& record) {
+void cls_m3_game_ani::ani_action_reshelf(const reshelf_record& record) {
   at(0ms, [this] { play_and_remove(effects_.load(hud_.top_group(), "impossible_show")); });
   cur_time_ += timing_.show_impossible_time;
 
@@ -79,7 +75,7 @@ void cls_m3_game_ani::lay(const reshelf_record& record) {
   }
 }
 
-void cls_m3_game_ani::lay(const star_record& record) {
+void cls_m3_game_ani::ani_action_star(const star_record& record) {
   const point sun = board_.content_to_local(hud_.get_send_star_pos(star_source::sun));
   play_effect_sound("star_brust");
 
@@ -90,7 +86,7 @@ void cls_m3_game_ani::lay(const star_record& record) {
     const point target = centre_of(grid);
     send_star("star_fly", sun, target, leaves, star_flight_time);
     at(leaves, [this, note] { play_effect_sound(fmt::format("star_impacts{}", note), true); });
-    at(leaves + star_flight_time, [this, target, change = replace_element(grid, lit_form(grid.int_value))] {
+    at(leaves + star_flight_time, [this, target, change = light_up(grid, grid.int_value)] {
       play_and_remove(effects_.front("star_fly_boom", target));
       change.carry_out();
     });
@@ -110,7 +106,7 @@ void cls_m3_game_ani::send_star(const std::string& effect, point from, point to,
        track::alpha({{start, 0.2}, {start + flight / 2, 1}}), track::remove(start + flight)});
 }
 
-void cls_m3_game_ani::lay(const lightall_record& record) {
+void cls_m3_game_ani::ani_action_lightall(const lightall_record& record) {
   ms delay = 0ms;
   for (const auto& column : record.grids) {
     for (const auto& grid : column) {
@@ -121,7 +117,7 @@ void cls_m3_game_ani::lay(const lightall_record& record) {
       });
       if (!grid.light) continue;
 
-      const replacement change = replace_element(grid, lit_form(grid.int_value));
+      const replacement change = light_up(grid, grid.int_value);
       const ms start = cur_time_ + delay;
       if (change.fresh) change.fresh->to_back();
       at(delay, [change] { change.carry_out(); });

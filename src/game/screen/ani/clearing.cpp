@@ -36,9 +36,9 @@ bool is_trapped_by_pool(const grid_info& entry) {
 
 }  // namespace
 
-void cls_m3_game_ani::lay(const clear_record& record) {
+void cls_m3_game_ani::ani_action_clear(const clear_record& record) {
   ms waves = 0ms;
-  for (const wave& front : record.waves) waves = std::max(waves, clear_wave(front));
+  for (const wave& front : record.waves) waves = std::max(waves, ani_action_clear_wave(front));
   ms phase = waves;
   for (const grid_info& entry : record.grids) phase = std::max(phase, clear_special(entry, waves));
   cur_time_ += phase;
@@ -50,19 +50,19 @@ void cls_m3_game_ani::lay(const clear_record& record) {
   phase = 0ms;
   for (const grid_info& entry : record.grids) {
     if (is_ordinary(entry))
-      phase = std::max(phase, clear_section2(entry, cell_delay(entry.t), record.match_times));
+      phase = std::max(phase, ani_action_clear_section2(entry, cell_delay(entry.t), record.match_times));
   }
   cur_time_ += phase;
 }
 
-void cls_m3_game_ani::lay(const arrow_record& record) {
+void cls_m3_game_ani::ani_action_arrow(const arrow_record& record) {
   cur_time_ += shoot_arrow(record.pos);
 
   ms phase = 0ms;
   for (const grid_info& entry : record.grids) {
     // A bee that is shot at leaves its hive even when no other is free.
     const bool is_bee = entry.method == grid_method::bee;
-    phase = std::max(phase, is_bee ? clear_bee(entry, false) : clear_special(entry, 0ms));
+    phase = std::max(phase, is_bee ? ani_action_clear_bee(entry, false) : clear_special(entry, 0ms));
   }
   cur_time_ += phase;
 
@@ -71,12 +71,12 @@ void cls_m3_game_ani::lay(const arrow_record& record) {
     if (!is_ordinary(entry) || entry.flags.net) continue;
     const int points = entry.points_for(element_type(entry.int_value));
     at(0ms, [this, where = centre_of(entry), points] { effects_.show_plus(where, points); });
-    phase = std::max(phase, clear_section2(entry, cell_delay(entry.t)));
+    phase = std::max(phase, ani_action_clear_section2(entry, cell_delay(entry.t)));
   }
   cur_time_ += phase;
 }
 
-platform::milliseconds cls_m3_game_ani::clear_wave(const wave& front) {
+platform::milliseconds cls_m3_game_ani::ani_action_clear_wave(const wave& front) {
   const cell step{front.xdir, front.ydir};
   const cell first = front + step;
   cell beyond = first;
@@ -124,13 +124,13 @@ platform::milliseconds cls_m3_game_ani::shoot_arrow(const arrow_record::target& 
 
 platform::milliseconds cls_m3_game_ani::clear_special(const grid_info& entry, ms flag_delay) {
   switch (entry.method) {
-    case grid_method::clear: return clear_grid_clear(entry, flag_delay);
-    case grid_method::light: return clear_light(entry);
-    case grid_method::multiplier: return clear_multiplier(entry);
-    case grid_method::jar: return clear_jar(entry);
-    case grid_method::jar_without_ani: return clear_jar_without_ani(entry);
-    case grid_method::block: return clear_block(entry, element_type(entry.int_value) == ELEMENT_TYPE_BUD);
-    case grid_method::bee: return clear_bee(entry, true);
+    case grid_method::clear: return ani_action_clear_grid_clear(entry, flag_delay);
+    case grid_method::light: return ani_action_clear_light(entry);
+    case grid_method::multiplier: return ani_action_clear_grid_multiplier(entry);
+    case grid_method::jar: return ani_action_clear_jar(entry);
+    case grid_method::jar_without_ani: return ani_action_clear_jar_without_ani(entry);
+    case grid_method::block: return ani_action_clear_block(entry, element_type(entry.int_value) == ELEMENT_TYPE_BUD);
+    case grid_method::bee: return ani_action_clear_bee(entry, true);
     case grid_method::beedest:  // The bee's own step draws its landing and its drops.
     case grid_method::beedrop:
     case grid_method::none: break;
@@ -138,7 +138,7 @@ platform::milliseconds cls_m3_game_ani::clear_special(const grid_info& entry, ms
   return 0ms;
 }
 
-platform::milliseconds cls_m3_game_ani::clear_grid_clear(const grid_info& entry, ms delay) {
+platform::milliseconds cls_m3_game_ani::ani_action_clear_grid_clear(const grid_info& entry, ms delay) {
   const grid_flags& flags = entry.flags;
   const bool scores = entry.collections.contains(element_type(entry.int_value)) ||
                       entry.collections.contains(frame_type(entry.int_value));
@@ -162,7 +162,7 @@ bool cls_m3_game_ani::is_ordinary(const grid_info& entry) {
          !entry.flags.grow;
 }
 
-platform::milliseconds cls_m3_game_ani::clear_section2(const grid_info& entry, ms delay, int match_times) {
+platform::milliseconds cls_m3_game_ani::ani_action_clear_section2(const grid_info& entry, ms delay, int match_times) {
   const int type = element_type(entry.int_value);
   if (element_is_basic(type))
     at(delay, [this, where = centre_of(entry), type] { effects_.spark(where, type); });
@@ -177,12 +177,8 @@ platform::milliseconds cls_m3_game_ani::clear_section2(const grid_info& entry, m
                                     .share = share->second});
   }
 
-  const ms start = cur_time_ + delay;
-  const ms end = start + timing_.clear_step_time;
   sound_at(delay, "match");
-  timeline_.add_obj_ani(board_.take_element(entry),
-                        {track::scale({{start, 1}, {end, 0.01}}), track::remove(end)});
-  return delay + timing_.clear_step_time;
+  return vanish(board_.take_element(entry), delay);
 }
 
 }  // namespace game

@@ -30,13 +30,31 @@ void cls_m3_game_ani::playani(const ani_record* record, std::function<void()> ca
   }
 
   context_.log.debug("playani", record->action());
-  std::visit([this](const auto& params) { lay(params); }, record->params);
+  lay(*record);
   timeline_.add_call(cur_time_);
   timeline_.play(1, quorvane::on_completed(life_, [this, callback = std::move(callback)] {
                    for (const auto& [entry, clip] : containers_) clip.tui_removeSelf();
                    context_.calls.scall(callback);
                  }));
   timeline_collection_.play(1);
+}
+
+void cls_m3_game_ani::lay(const ani_record& record) {
+  const auto offer_to = [&]<class Params>(void (cls_m3_game_ani::*handler)(const Params&)) {
+    if (const Params* params = record.as<Params>()) (this->*handler)(*params);
+  };
+  offer_to(&cls_m3_game_ani::ani_action_move);
+  offer_to(&cls_m3_game_ani::ani_action_moveback);
+  offer_to(&cls_m3_game_ani::ani_action_down);
+  offer_to(&cls_m3_game_ani::ani_action_clear);
+  offer_to(&cls_m3_game_ani::ani_action_arrow);
+  offer_to(&cls_m3_game_ani::ani_action_restore);
+  offer_to(&cls_m3_game_ani::ani_action_reshelf);
+  offer_to(&cls_m3_game_ani::ani_action_star);
+  offer_to(&cls_m3_game_ani::ani_action_lightall);
+  offer_to(&cls_m3_game_ani::ani_action_success);
+  offer_to(&cls_m3_game_ani::ani_action_failed);
+  offer_to(&cls_m3_game_ani::ani_action_bomb);
 }
 
 void cls_m3_game_ani::at(ms delay, std::function<void()> action) {
@@ -60,6 +78,17 @@ cls_m3_game_ani::replacement cls_m3_game_ani::replace_element(cell where, int el
                      .fresh = board_.put_element(where, element_int_value)};
   change.fresh.set_visible(false);
   return change;
+}
+
+cls_m3_game_ani::replacement cls_m3_game_ani::light_up(cell where, int int_value) {
+  return replace_element(where, mod_grid::make_element_int_value(1, mod_grid::element_type(int_value)));
+}
+
+platform::milliseconds cls_m3_game_ani::vanish(const tui_node& sprite, ms delay) {
+  const ms start = cur_time_ + delay;
+  const ms end = start + timing_.clear_step_time;
+  timeline_.add_obj_ani(sprite, {track::scale({{start, 1}, {end, 0.01}}), track::remove(end)});
+  return end - cur_time_;
 }
 
 void cls_m3_game_ani::replacement::carry_out() const {

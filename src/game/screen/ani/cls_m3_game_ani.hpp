@@ -67,36 +67,40 @@ private:
   void play_effect_sound(const std::string& name, bool force = false);
   ms cell_delay(int t) const;
   replacement replace_element(cell where, int element_int_value);
+  /// Replaces the piece of that value by its lit form.
+  replacement light_up(cell where, int int_value);
+  /// The sprite shrinks to nothing and is removed. Gives the step's length.
+  ms vanish(const tui_node& sprite, ms delay);
   /// Gives what the main timeline waits for beyond the flight's start, which is only part of the swelling.
   ms collection_anim(const goal_flight& flight);
   /// Counts what the entry collected for that goal, without a flight.
   void count_goal(const grid_info& entry, int goal_code);
   /// The delay counts from the record's start.
   void update_plus_num(platform::point where, int points, ms delay) const;
-  void lay(const moremoves_record&) {}
-  void lay(const level_success_final_record&) {}
+  /// Hands the record to its handler. One that has none lays nothing.
+  void lay(const ani_record& record);
 
   // moves.cpp
-  void lay(const move_record& record);
-  void lay(const moveback_record& record);
-  void lay(const down_record& record);
+  void ani_action_move(const move_record& record);
+  void ani_action_moveback(const moveback_record& record);
+  void ani_action_down(const down_record& record);
   tui_node enter_board(const fall_path& path);
 
   // clearing.cpp
-  void lay(const clear_record& record);
-  void lay(const arrow_record& record);
-  ms clear_wave(const wave& front);
+  void ani_action_clear(const clear_record& record);
+  void ani_action_arrow(const arrow_record& record);
+  ms ani_action_clear_wave(const wave& front);
   ms shoot_arrow(const arrow_record::target& target);
   ms clear_special(const grid_info& entry, ms flag_delay);
-  ms clear_grid_clear(const grid_info& entry, ms delay);
+  ms ani_action_clear_grid_clear(const grid_info& entry, ms delay);
   /// Nothing else has become of the entry's piece, so it vanishes or flies to its goal.
   static bool is_ordinary(const grid_info& entry);
-  ms clear_section2(const grid_info& entry, ms delay, int match_times = 0);
+  ms ani_action_clear_section2(const grid_info& entry, ms delay, int match_times = 0);
 
   // obstacles.cpp
-  ms clear_block(const grid_info& entry, bool leaves_remains);
-  ms clear_light(const grid_info& entry);
-  ms clear_multiplier(const grid_info& entry);
+  ms ani_action_clear_block(const grid_info& entry, bool leaves_remains);
+  ms ani_action_clear_light(const grid_info& entry);
+  ms ani_action_clear_grid_multiplier(const grid_info& entry);
   ms grid_clear_net(cell where, ms delay);
   ms grid_clear_grow(const grid_info& entry);
   ms grid_clear_bubble(const grid_info& entry, ms delay);
@@ -106,29 +110,29 @@ private:
   ms grid_clear_pool(const grid_info& entry);
 
   // jars.cpp
-  ms clear_jar(const grid_info& entry);
-  ms clear_jar_without_ani(const grid_info& entry);
+  ms ani_action_clear_jar(const grid_info& entry);
+  ms ani_action_clear_jar_without_ani(const grid_info& entry);
   ms drop_into_jar(const open_jar& jar, const jar_fill::piece& piece, ms start, int place);
   ms retire_jar(const grid_info& entry, ms delay);
 
   // bees.cpp
-  ms clear_bee(const grid_info& entry, bool may_stay_home);
+  ms ani_action_clear_bee(const grid_info& entry, bool may_stay_home);
   void drop_from_hive(cell hive, cell target, int element_int_value, ms delay);
 
   // boosters.cpp
-  void lay(const restore_record& record);
-  void lay(const reshelf_record& record);
-  void lay(const star_record& record);
-  void lay(const lightall_record& record);
+  void ani_action_restore(const restore_record& record);
+  void ani_action_reshelf(const reshelf_record& record);
+  void ani_action_star(const star_record& record);
+  void ani_action_lightall(const lightall_record& record);
   void grow_weed(const restore_record::weed_growth& weed);
   void send_star(const std::string& effect, platform::point from, platform::point to, ms delay, ms flight);
 
   // level_end.cpp
-  void lay(const level_success_record& record);
-  void lay(const outofmoves_record& record);
-  void lay(const bomb_record& record);
-  ms bomb_down_and_clear(const bomb_entry& bomb, int place, int moves_left);
-  void bomb_boom_ani(const bomb_entry& entry);
+  void ani_action_success(const level_success_record& record);
+  void ani_action_failed(const outofmoves_record& record);
+  void ani_action_bomb(const bomb_record& record);
+  ms ani_action_bomb_down_and_clear(const bomb_entry& bomb, int place, int moves_left);
+  void ani_action_bomb_boom_ani(const bomb_entry& entry);
   ms bomb_clears(const bomb_record& record);
 
   const app::context& context_;

@@ -20,7 +20,7 @@ void show_room(const quorvane::tui_node& jar, int room) {
 
 }  // namespace
 
-platform::milliseconds cls_m3_game_ani::clear_jar(const grid_info& entry) {
+platform::milliseconds cls_m3_game_ani::ani_action_clear_jar(const grid_info& entry) {
   const int type = element_type(entry.int_value);
   const platform::point where = centre_of(entry);
   const tui_node sprite = board_.get_element(entry);
@@ -69,7 +69,7 @@ platform::milliseconds cls_m3_game_ani::clear_jar(const grid_info& entry) {
   return jar.room > 0 ? closed : retire_jar(entry, closed);
 }
 
-platform::milliseconds cls_m3_game_ani::clear_jar_without_ani(const grid_info& entry) {
+platform::milliseconds cls_m3_game_ani::ani_action_clear_jar_without_ani(const grid_info& entry) {
   const int room = std::max(element_status(entry.int_value) - 1, 0);
   at(0ms, [room, sprite = board_.get_element(entry)] { show_room(sprite, room); });
   return room > 0 ? 0ms : retire_jar(entry, 0ms);
@@ -121,10 +121,7 @@ platform::milliseconds cls_m3_game_ani::retire_jar(const grid_info& entry, ms de
                                     .share = share->second,
                                     .move_obj = sprite});
   }
-
-  const ms end = cur_time_ + delay + timing_.clear_step_time;
-  timeline_.add_obj_ani(sprite, {track::scale({{cur_time_ + delay, 1}, {end, 0.01}}), track::remove(end)});
-  return delay + timing_.clear_step_time;
+  return vanish(sprite, delay);
 }
 
 }  // namespace game

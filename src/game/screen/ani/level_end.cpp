@@ -30,7 +30,7 @@ std::vector<const bomb_entry*> bombs_in_turn(const bomb_record& record) {
 
 }  // namespace
 
-void cls_m3_game_ani::lay(const level_success_record&) {
+void cls_m3_game_ani::ani_action_success(const level_success_record&) {
   const ms start = cur_time_ + timing_.clear_step_time;
   timeline_.add_obj_ani(
       [this] {
@@ -40,35 +40,35 @@ void cls_m3_game_ani::lay(const level_success_record&) {
       {track::call(start, [] {}), track::remove(start + timing_.success_autoplay_time)});
 }
 
-void cls_m3_game_ani::lay(const outofmoves_record&) {
+void cls_m3_game_ani::ani_action_failed(const outofmoves_record&) {
   at(lost_pause, {});
 }
 
-void cls_m3_game_ani::lay(const bomb_record& record) {
+void cls_m3_game_ani::ani_action_bomb(const bomb_record& record) {
   ms phase = 0ms;
   int place = 0;
   for (const bomb_entry* bomb : bombs_in_turn(record)) {
     ++place;
-    phase = bomb_down_and_clear(*bomb, place, record.ani_moves - place);
+    phase = ani_action_bomb_down_and_clear(*bomb, place, record.ani_moves - place);
   }
   cur_time_ += phase;
 
   at(fuse_time, [this] {
     for (const tui_node& loop : std::exchange(bomb_loops_, {})) loop.tui_removeSelf();
   });
-  for (const bomb_entry& entry : record.grids) bomb_boom_ani(entry);
+  for (const bomb_entry& entry : record.grids) ani_action_bomb_boom_ani(entry);
   cur_time_ += fuse_time;
 
   cur_time_ += bomb_clears(record);
 
   phase = 0ms;
   for (const bomb_entry& entry : record.grids) {
-    if (is_ordinary(entry)) phase = std::max(phase, clear_section2(entry, blast_time));
+    if (is_ordinary(entry)) phase = std::max(phase, ani_action_clear_section2(entry, blast_time));
   }
   cur_time_ += phase;
 }
 
-platform::milliseconds cls_m3_game_ani::bomb_down_and_clear(const bomb_entry& bomb, int place,
+platform::milliseconds cls_m3_game_ani::ani_action_bomb_down_and_clear(const bomb_entry& bomb, int place,
                                                             int moves_left) {
   const platform::point target = centre_of(bomb);
   const ms leaves = bomb_interval * place;
@@ -96,7 +96,7 @@ platform::milliseconds cls_m3_game_ani::bomb_down_and_clear(const bomb_entry& bo
   return lands;
 }
 
-void cls_m3_game_ani::bomb_boom_ani(const bomb_entry& entry) {
+void cls_m3_game_ani::ani_action_bomb_boom_ani(const bomb_entry& entry) {
   const platform::point where = centre_of(entry);
   if (entry.is_bomb) {
     at(0ms, [this, where] {
@@ -125,8 +125,8 @@ void cls_m3_game_ani::bomb_boom_ani(const bomb_entry& entry) {
 platform::milliseconds cls_m3_game_ani::bomb_clears(const bomb_record& record) {
   ms length = 0ms;
   for (const bomb_entry& entry : record.grids) {
-    if (entry.method == grid_method::clear) length = std::max(length, clear_grid_clear(entry, 0ms));
-    if (entry.method == grid_method::block) length = std::max(length, clear_block(entry, true));
+    if (entry.method == grid_method::clear) length = std::max(length, ani_action_clear_grid_clear(entry, 0ms));
+    if (entry.method == grid_method::block) length = std::max(length, ani_action_clear_block(entry, true));
   }
 
   // A blast tears every net in its reach, also over things that it leaves alone and that have no entry.

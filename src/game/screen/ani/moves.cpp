@@ -14,7 +14,7 @@ constexpr platform::size entry_clip_size{16 * grid_size, 10 * grid_size};
 
 }  // namespace
 
-void cls_m3_game_ani::lay(const move_record& record) {
+void cls_m3_game_ani::ani_action_move(const move_record& record) {
   const tui_node pulled = board_.get_element(record.from);
   const tui_node pushed = board_.get_element(record.to);
   board_.set_element(record.from, pushed);
@@ -33,7 +33,7 @@ void cls_m3_game_ani::lay(const move_record& record) {
   }
 }
 
-void cls_m3_game_ani::lay(const moveback_record& record) {
+void cls_m3_game_ani::ani_action_moveback(const moveback_record& record) {
   const auto there_and_back = [this](cell home, cell away) {
     const ms leg = timing_.move_step_time;
     timeline_.add_obj_ani(board_.get_element(home),
@@ -48,7 +48,7 @@ void cls_m3_game_ani::lay(const moveback_record& record) {
   sound_at(0ms, "pieces_swap");
 }
 
-void cls_m3_game_ani::lay(const down_record& record) {
+void cls_m3_game_ani::ani_action_down(const down_record& record) {
   // Every piece leaves its cell before any arrives, as most land where another one started.
   std::vector<tui_node> pieces;
   pieces.reserve(record.paths.size());

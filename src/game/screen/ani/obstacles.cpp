@@ -30,7 +30,7 @@ platform::point recoil_of(const touched_sides& sides) {
 
 }  // namespace
 
-platform::milliseconds cls_m3_game_ani::clear_block(const grid_info& entry, bool leaves_remains) {
+platform::milliseconds cls_m3_game_ani::ani_action_clear_block(const grid_info& entry, bool leaves_remains) {
   const int type = element_type(entry.int_value);
   const int status = entry.element_status;
   const bool stays = status > 0 || leaves_remains;
@@ -47,15 +47,15 @@ platform::milliseconds cls_m3_game_ani::clear_block(const grid_info& entry, bool
   return delay + timing_.block_ani_time;
 }
 
-platform::milliseconds cls_m3_game_ani::clear_light(const grid_info& entry) {
+platform::milliseconds cls_m3_game_ani::ani_action_clear_light(const grid_info& entry) {
   const ms delay = cell_delay(entry.t);
-  const replacement change = replace_element(entry, make_element_int_value(1, element_type(entry.int_value)));
+  const replacement change = light_up(entry, entry.int_value);
   if (change.fresh) change.fresh->to_back();
   at(delay, [change] { change.carry_out(); });
   return delay + timing_.clear_step_time;
 }
 
-platform::milliseconds cls_m3_game_ani::clear_multiplier(const grid_info& entry) {
+platform::milliseconds cls_m3_game_ani::ani_action_clear_grid_multiplier(const grid_info& entry) {
   const ms delay = cell_delay(entry.t);
   const ms start = cur_time_ + delay;
   const platform::point home = centre_of(entry);
