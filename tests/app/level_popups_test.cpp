@@ -111,6 +111,26 @@ TEST(level_lost, raises_the_luck_and_a_first_win_takes_it_back) {
   EXPECT_EQ(rig.game().fortune.fortune(), 0);
 }
 
+TEST(paused, backing_out_of_a_restart_goes_on_with_the_level_and_giving_up_still_leads_to_the_map) {
+  shell_rig rig;
+  rig.make_hopeless(2);
+  rig->start_level(2);
+  rig->wait_for_turn();
+  rig->tap("btn_pause");
+  rig->tap("btn_restart");
+  rig->wait_for_popup(popup_name::level_start);
+  rig->tap("btn_close");
+  ASSERT_EQ(rig->scene_name(), rig.game().shell.game_scene_name());
+
+  ASSERT_EQ(rig->play_level(), level_state::out_of_moves);
+  rig->tap("btn_giveup");
+  rig->wait_for_popup(popup_name::level_failed);
+  rig->tap("btn_restart");
+  rig->wait_for_popup(popup_name::level_start);
+  rig->tap("btn_close");
+  rig->wait_for_scene(scene_name::map);
+}
+
 TEST(paused, resumes_by_button_and_back_key_and_restarts_through_the_level_start_popup) {
   shell_rig rig;
   rig.make_hopeless(2);

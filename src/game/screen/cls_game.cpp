@@ -67,13 +67,12 @@ void cls_game::show_background(const std::string& bg) const {
 }
 
 void cls_game::show_pop_level_start() {
-  const auto begin_play = [this, life = platform::tie(life_)] {
-    if (!life.alive()) return;
+  const auto begin_play = app::while_alive(life_, [this] {
     context_.runtime.timers.after(first_step_delay, life_, [this] {
       show_tutorial();
       call_check();
     });
-  };
+  });
   context_.popups.show(context_.shell.in_game_folder(pop_level_start::name),
                        {.params = goal_banner_params{params_.level, begin_play},
                         .time = banner_fade_time,
@@ -205,11 +204,10 @@ void cls_game::ani_callback() {
 // The level's end
 
 void cls_game::show_outofmoves() {
-  const auto fun_moremoves = [this, life = platform::tie(life_)] {
-    if (!life.alive()) return;
+  const auto fun_moremoves = app::while_alive(life_, [this] {
     obj_m3_gamecore_.use_item(item::moremoves);
     deal_ani();
-  };
+  });
   context_.shell.show_popup(
       app::popup_name::outofmoves,
       app::outofmoves_params{params_.level, obj_m3_gamecore_.collections(), fun_moremoves});

@@ -70,19 +70,19 @@ void scn_game::give_up_unreadable_level() {
 // Controls
 
 void scn_game::onTUIEvent(const quorvane::tui_event& event) {
-  // A button must shrink back even when its press has made the level busy.
-  const bool is_booster = event.id().starts_with("btn_boost");
-  if (is_booster && (event.ended() || event.phase == platform::touch_phase::cancelled))
-    event.target.set_scale(1);
-  if (is_busy()) return;
-  if (is_booster && event.phase == platform::touch_phase::began)
-    event.target.set_scale(pressed_booster_scale);
-  if (!event.ended()) return;
+  if (event.id().starts_with("btn_boost")) zoomontouch(event);
+  if (is_busy() || !event.ended()) return;
 
   if (const auto action = action_of(event.id())) {
     context_.audio.playSound("click");
     action();
   }
+}
+
+void scn_game::zoomontouch(const quorvane::tui_event& event) const {
+  // A button must shrink back even when the level has become busy during its press.
+  if (event.ended() || event.phase == platform::touch_phase::cancelled) event.target.set_scale(1);
+  if (event.phase == platform::touch_phase::began && !is_busy()) event.target.set_scale(pressed_booster_scale);
 }
 
 std::function<void()> scn_game::action_of(std::string_view id) {
@@ -121,9 +121,9 @@ void scn_game::change_settings() {
 }
 
 void scn_game::use_boost(boost kind) {
-  const auto refresh_badges = [this, scene = platform::tie(life())] {
-    if (scene.alive() && obj_game_) obj_game_->view().hud().update_boost_count_and_visible();
-  };
+  const auto refresh_badges = app::while_alive(life(), [this] {
+    if (obj_game_) obj_game_->view().hud().update_boost_count_and_visible();
+  });
   if (!context_.info.use_boost(kind)) {
     context_.shell.show_popup(app::popup_name::buy_item, app::buy_item_params{kind, refresh_badges});
     return;
@@ -139,9 +139,9 @@ void scn_game::use_boost(boost kind) {
 }
 
 void scn_game::ask_to_quit() {
-  const auto quit = [this, scene = platform::tie(life())] {
-    if (scene.alive() && obj_game_) obj_game_->click_quit();
-  };
+  const auto quit = app::while_alive(life(), [this] {
+    if (obj_game_) obj_game_->click_quit();
+  });
   context_.shell.show_popup(context_.shell.in_game_folder(pop_level_quit::name), quit_params{quit});
 }
 
@@ -152,11 +152,10 @@ void scn_game::dbg_button_ctrl() const {
 // What the shell, the popups and the system have to say
 
 void scn_game::restart() {
-  context_.shell.show_popup_at_once(
-      app::popup_name::level_start,
-      app::level_start_params{.level = game_params_.level,
-                              .is_restart = true,
-                              .gotoSceneBeforeExit = std::string(app::scene_name::map)});
+  app::level_start_params offer{.level = game_params_.level, .is_restart = true};
+  // Whoever thinks better of it goes back to a level that was only paused, and to the map from one that is over.
+  if (!std::exchange(is_paused_, false)) offer.gotoSceneBeforeExit = app::scene_name::map;
+  context_.shell.show_popup_at_once(app::popup_name::level_start, offer);
 }
 
 void scn_game::show_hint(bool can_hint) {

@@ -50,7 +50,7 @@ protected:
 
   void load_level() override;
   /// The level goes on beneath the pause popup: nothing in it runs against the clock.
-  void set_paused(bool /*paused*/) override {}
+  void set_paused(bool paused) override { is_paused_ = paused; }
   void restart() override;
   void show_hint(bool can_hint) override;
 
@@ -60,6 +60,7 @@ private:
   bool is_busy() const { return !obj_game_ || obj_game_->isBusy(); }
 
   void onTUIEvent(const quorvane::tui_event& event);
+  void zoomontouch(const quorvane::tui_event& event) const;
   /// Empty for a control that does nothing.
   std::function<void()> action_of(std::string_view id);
   void pause();
@@ -72,6 +73,7 @@ private:
   std::unique_ptr<cls_game> obj_game_;
   intro_gift gift_;
   app::settings_drawer settings_;
+  bool is_paused_ = false;
   /// The out-of-moves popup, whose countdown waits while the points shop is open above it.
   platform::handle<app::game_popup> function_overlay_;
 };

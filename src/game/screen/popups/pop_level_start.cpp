@@ -21,7 +21,7 @@ void pop_level_start::on_create(const platform::scene_event& event) {
   layout_.set_position({0, -stage().content_size().height});
   if (layout_) {
     layout_->on_touch([this](const platform::touch_event& touch) {
-      if (taps_count_ && touch.phase == platform::touch_phase::ended) leave();
+      if (takes_taps_ && touch.phase == platform::touch_phase::ended) leave();
       return true;
     });
   }
@@ -37,13 +37,13 @@ void pop_level_start::on_enter(const platform::scene_event&) {
   context_.audio.playSound("pop");
   timeline_ = quorvane::c_timeline(*this);
   timeline_.add_obj_ani(layout_, {track::y({{0ms, layout_.position().y}, {slide_time, 0, easing::outBack}})});
-  timeline_.add_call(slide_time, [this] { taps_count_ = true; });
+  timeline_.add_call(slide_time, [this] { takes_taps_ = true; });
   timeline_.add_call(slide_time + rest_time);
   timeline_.play(1, quorvane::on_completed(life(), [this] { leave(); }));
 }
 
 void pop_level_start::leave() {
-  taps_count_ = false;
+  takes_taps_ = false;
   timeline_.cancel();
   context_.audio.playSound("pop");
 

@@ -33,7 +33,7 @@ private:
   goal_banner_params params_;
   quorvane::tui_node layout_;
   quorvane::c_timeline timeline_;
-  bool taps_count_ = false;
+  bool takes_taps_ = false;
 };
 
 }  // namespace game
