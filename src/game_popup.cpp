@@ -5,13 +5,13 @@ namespace app {
 using namespace std::chrono_literals;
 
 void game_popup::goBack() {
-  if (back_key_counts_ && !is_closing()) on_back();
+  if (!ignores_back_key_ && !is_closing()) on_back();
 }
 
 void game_popup::load_layout(std::string_view path, const quorvane::tui_options& options) {
   game_.log.debug(sceneName);
   const auto press = [this](std::string_view id) {
-    if (!presses_count_ || is_closing()) return;
+    if (b_click_disable_ || is_closing()) return;
     if (clicks(id)) game_.audio.playSound("click");
     on_press(id);
   };
@@ -28,7 +28,7 @@ void game_popup::on_will_enter(const platform::scene_event& /*event*/) {
 }
 
 void game_popup::on_enter(const platform::scene_event& /*event*/) {
-  presses_count_ = true;
+  b_click_disable_ = false;
 }
 
 }  // namespace app

@@ -39,8 +39,9 @@ protected:
 
   const context& game_;
   quorvane::tui_node layout_;
-  bool presses_count_ = false;
-  bool back_key_counts_ = true;
+  /// While this is set, presses do not count.
+  bool b_click_disable_ = true;
+  bool ignores_back_key_ = false;
 };
 
 }  // namespace app

@@ -27,8 +27,8 @@ constexpr std::array offers{
 
 void pop_buy_item::on_create(const platform::scene_event& event) {
   const auto params = record_of<buy_item_params>(event);
-  on_bought_ = params.callback;
-  presses_count_ = true;
+  callback_ = params.callback;
+  b_click_disable_ = false;
   load_layout("ccb/pop_buy_item.tui", {.protectedms = 100ms});
 
   for (const offer& each : offers) {
@@ -57,7 +57,7 @@ void pop_buy_item::buy() {
     game_.tracker.trackevent_coin_use(offer_->price);
     game_.tracker.trackevent_item_got(game::boost_name(offer_->type), boosters_sold,
                                       quorvane::item_source::bought);
-    has_bought_ = true;
+    should_callback_ = true;
     close();
   };
   game_.facade.spend_point(offer_->price, {.call_back_func = deliver});
@@ -68,7 +68,7 @@ void pop_buy_item::quorvaneEvent(const quorvane::framework_event& event) {
 }
 
 void pop_buy_item::on_destroy() {
-  if (has_bought_) game_.calls.scall(on_bought_);
+  if (should_callback_) game_.calls.scall(callback_);
 }
 
 }  // namespace app

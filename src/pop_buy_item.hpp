@@ -21,8 +21,8 @@ private:
   void buy();
 
   const offer* offer_ = nullptr;
-  std::function<void()> on_bought_;
-  bool has_bought_ = false;
+  std::function<void()> callback_;
+  bool should_callback_ = false;
 };
 
 }  // namespace app

@@ -20,7 +20,9 @@ void pop_game_congratulations::fill_app_slots() {
   for (int number = 1; const auto slot = layout_.tui_all(fmt::format("app{}", number)); ++number) {
     const auto name = slot.tui_all("appname");
     const auto description = slot.tui_all("desc");
-    game_.facade.ad_set_complete(number, {slot, name, description, slot.tui_all("icon")});
+    const auto icon = slot.tui_all("icon");
+    game_.log.debug("app_index", number, !name, !description, !icon);
+    game_.facade.ad_set_complete(number, {slot, name, description, icon});
     if (name.getText().size() <= placeholder_name_size &&
         description.getText().size() <= placeholder_description_size) {
       slot.set_visible(false);

@@ -25,7 +25,7 @@ std::string grouped_digits(int number) {
 }  // namespace
 
 void pop_game_level_clear::on_create(const platform::scene_event& event) {
-  back_key_counts_ = false;
+  ignores_back_key_ = true;
   result_ = record_of<level_result>(event);
   gamelevel_ = result_.level;
   load_layout("ccb/pop_game_level_clear.tui");
@@ -58,7 +58,7 @@ void pop_game_level_clear::show_result() {
 void pop_game_level_clear::on_enter(const platform::scene_event& /*event*/) {
   layout_.play_autoplay(1);
   play_stars();
-  game_.runtime.timers.after(500ms, life(), [this] { back_key_counts_ = true; });
+  game_.runtime.timers.after(500ms, life(), [this] { ignores_back_key_ = false; });
   game_.runtime.timers.after(500ms, game_.life,
                              [&facade = game_.facade] { facade.ad_screen_show(level_end_tag); });
 }
@@ -79,7 +79,7 @@ void pop_game_level_clear::play_stars() {
         star, {track::call(start, burst),
                track::scale({{start, unborn_scale}, {start + time_per_star, 1, platform::easing::outBack}})});
   }
-  stars_.play(1, quorvane::on_completed(life(), [this] { presses_count_ = true; }));
+  stars_.play(1, quorvane::on_completed(life(), [this] { b_click_disable_ = false; }));
 }
 
 void pop_game_level_clear::on_press(std::string_view id) {

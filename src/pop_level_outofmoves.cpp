@@ -44,7 +44,7 @@ void pop_level_outofmoves::on_press(std::string_view id) {
 }
 
 void pop_level_outofmoves::pay_for_moves() {
-  presses_count_ = false;
+  b_click_disable_ = true;
   countdown_.pause();
   auto shop = quorvane::mod_point::default_shop_options();
   shop.bgalpha = 0.5F;
@@ -57,7 +57,7 @@ void pop_level_outofmoves::quorvaneEvent(const quorvane::framework_event& event)
   if (spent->is_succeed) {
     play_on();
   } else {
-    presses_count_ = true;
+    b_click_disable_ = false;
   }
 }
 
@@ -70,12 +70,12 @@ void pop_level_outofmoves::play_on() {
 }
 
 void pop_level_outofmoves::give_up() {
-  gave_up_ = true;
+  clicked_giveup_ = true;
   close();
 }
 
 void pop_level_outofmoves::on_destroy() {
-  if (!gave_up_) return;
+  if (!clicked_giveup_) return;
   game_.shell.track_level_end(quorvane::level_outcome::out_of_moves);
   game_.shell.level_failed({.collection_data = params_.collection_data}, params_.level);
 }

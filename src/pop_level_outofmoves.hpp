@@ -27,7 +27,7 @@ private:
 
   outofmoves_params params_;
   platform::timer countdown_;
-  bool gave_up_ = false;
+  bool clicked_giveup_ = false;
 };
 
 }  // namespace app

@@ -4,8 +4,6 @@
 
 #include <fmt/core.h>
 
-#include "map/friend_rows.hpp"
-
 namespace app {
 namespace {
 
@@ -26,7 +24,7 @@ void pop_message::on_create(const platform::scene_event& event) {
   load_layout("ccb/pop_message.tui", {.auto_play = quorvane::forever});
   layout_.tui_all("grp_mask").tui_all("mask").swallow_input();
   layout_.set_child_visible("btn_acc_all", false);
-  list_ = creat_scroll(layout_.tui_all("item_content"), list_direction::down);
+  list_ = row_list(layout_.tui_all("item_content"), /*has_bar=*/true);
 
   if (game_.core.flags.simulator) {
     for (int count = 0; count < sample_row_count; ++count) add_row(std::nullopt);
@@ -45,9 +43,14 @@ void pop_message::add_row(const std::optional<apprequest>& request) {
     if (!request || is_closing()) return;
     game_.audio.playSound("click");
     set_busy(true);
-    request->action_type == apprequest::kind::askfor ? grant({*request}) : accept(*request);
+    if (request->action_type == apprequest::kind::askfor) {
+      grant({*request});
+    } else {
+      accept(*request);
+    }
   };
-  const auto view = game_.tui.loadtui(list_, "ccb/itm_message_box.tui", quorvane::on_release(answer));
+  const auto view =
+      game_.tui.loadtui(list_.content(), "ccb/itm_message_box.tui", quorvane::on_release(answer));
   show_portrait(game_, view, request ? request->from_id : sample_user);
   if (request) describe(game_, view, *request);
   rows_.push_back({view, request});
@@ -58,9 +61,9 @@ void pop_message::lay_out() {
     if (each.is_answered) each.view.tui_removeSelf();
   }
   std::erase_if(rows_, [](const row& each) { return each.is_answered; });
+  list_.arrange();
 
   const std::size_t count = rows_.size();
-  for (std::size_t place = 0; place < count; ++place) place_row(rows_[place].view, place);
   layout_.set_child_text("lbl_subtitle", fmt::format("You have {} message{}.", count, count > 1 ? "s" : ""));
   layout_.set_child_visible("btn_acc_all", count > 0);
   game_.calls.scall(params_.update_mail, count);
@@ -68,7 +71,7 @@ void pop_message::lay_out() {
 
 void pop_message::set_busy(bool busy) {
   layout_.set_child_visible("grp_mask", busy);
-  back_key_counts_ = !busy;
+  ignores_back_key_ = busy;
 }
 
 void pop_message::on_press(std::string_view id) {

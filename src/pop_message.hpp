@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game_popup.hpp"
+#include "map/friend_rows.hpp"
 
 namespace app {
 
@@ -40,7 +41,7 @@ private:
   void accept_all();
 
   message_params params_;
-  quorvane::tui_node list_;
+  row_list list_;
   std::vector<row> rows_;
 };
 

@@ -2,19 +2,23 @@
 
 #include <algorithm>
 
-#include "map/friend_rows.hpp"
-
 namespace app {
+namespace {
+
+constexpr float room_below_rows = 50;
+
+}  // namespace
 
 void pop_send_lives::on_create(const platform::scene_event& event) {
   params_ = record_of<callback_params>(event);
   load_layout("ccb/pop_send_lives.tui");
-  list_ = creat_scroll(layout_.tui_all("item_content"), list_direction::down);
+  list_ = row_list(layout_.tui_all("item_content"), /*has_bar=*/false);
 
   if (game_.core.flags.simulator) {
     for (int count = 0; count < sample_row_count; ++count) add_row({}, {});
   }
   const bool has_choice = add_friends() || !rows_.empty();
+  list_.arrange(room_below_rows);
   layout_.set_child_visible("btn_select_all", has_choice);
   layout_.set_child_visible("btn_send", has_choice);
   layout_.set_child_visible("btn_gray_send", false);
@@ -42,8 +46,8 @@ void pop_send_lives::add_row(const std::string& fb_id, const std::string& name) 
     rows_[place].marked = !rows_[place].marked;
     show_marks();
   };
-  const auto view = game_.tui.loadtui(list_, "ccb/itm_send_live_box.tui", quorvane::on_release(toggle));
-  place_row(view, place);
+  const auto view =
+      game_.tui.loadtui(list_.content(), "ccb/itm_send_live_box.tui", quorvane::on_release(toggle));
   view.set_child_text("lbl_name", name);
   show_portrait(game_, view, fb_id.empty() ? sample_user : fb_id);
   rows_.push_back({view, fb_id});

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game_popup.hpp"
+#include "map/friend_rows.hpp"
 
 namespace app {
 
@@ -33,7 +34,7 @@ private:
   void send();
 
   callback_params params_;
-  quorvane::tui_node list_;
+  row_list list_;
   std::vector<row> rows_;
 };
 

@@ -24,16 +24,15 @@ std::string score_key(int level) {
   return fmt::format("level_score{}", level);
 }
 
-/// A level's best score in the social score store.
-std::string store_key(int level) {
-  return fmt::format("level_{}", level);
-}
-
 std::string today(const platform::clock& time) {
   return quorvane::format_local(time, quorvane::date_digits);
 }
 
 }  // namespace
+
+std::string store_key(int level) {
+  return fmt::format("level_{}", level);
+}
 
 std::string boost_name(boost which) {
   return which == boost::arrow ? "arrow" : "enchanter";

@@ -49,6 +49,9 @@ enum class boost { arrow, enchanter };
 /// "arrow" or "enchanter".
 std::string boost_name(boost which);
 
+/// The name of a level's best score in the social score store.
+std::string store_key(int level);
+
 struct shown_boosts {
   bool arrow = false;
   bool enchanter = false;

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "platform/widgets/scroll_view.hpp"
-
 namespace app {
 namespace {
 
@@ -14,19 +12,22 @@ constexpr float row_gap = 10;
 
 }  // namespace
 
-tui_node creat_scroll(const tui_node& holder, list_direction direction) {
+platform::handle<platform::scroll_view> creat_scroll(const tui_node& holder,
+                                                     platform::scroll_options options) {
   platform::group* parent = holder.as_group();
   if (!parent) return {};
   const platform::size window = holder.tui_contentSize();
-  return parent
-      ->add<platform::scroll_view>(platform::scroll_options{.box = {0, 0, window.width, window.height},
-                                                            .horizontal = direction == list_direction::across,
-                                                            .vertical = direction == list_direction::down})
-      .content();
+  options.box = {0, 0, window.width, window.height};
+  return parent->add<platform::scroll_view>(options);
 }
 
-void place_row(const tui_node& row, std::size_t place) {
-  row.set_position({0, static_cast<float>(place) * (row.tui_contentSize().height + row_gap)});
+void row_list::arrange(float room_below) const {
+  float top = 0;
+  for (const tui_node& row : content().children()) {
+    row.set_position({0, top});
+    top += row.tui_contentSize().height + row_gap;
+  }
+  if (window_) window_->set_scroll_size({0, top + room_below});
 }
 
 void show_portrait(const context& game, const tui_node& row, const std::string& user_id) {

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include <fmt/core.h>
-
 #include "map/friend_rows.hpp"
 #include "quorvane/core/utf8_text.hpp"
 
@@ -40,10 +38,10 @@ std::string strip_name(std::string_view first_name) {
   return std::string(quorvane::cut_to_bytes(first_name, cut_name)) + "...";
 }
 
-friends_strip::friends_strip(const context& game, tui_node layout)
-    : game_(game),
-      layout_(std::move(layout)),
-      items_(creat_scroll(layout_.tui_all("lay_tops"), list_direction::across)) {}
+friends_strip::friends_strip(const context& game, tui_node layout) : game_(game), layout_(std::move(layout)) {
+  if (const auto window = creat_scroll(layout_.tui_all("lay_tops"), {.vertical = false}))
+    items_ = window->content();
+}
 
 void friends_strip::set_top_scores(int level, std::int64_t own_score) {
   const bool connected = game_.facebook.is_connected();
@@ -54,7 +52,7 @@ void friends_strip::set_top_scores(int level, std::int64_t own_score) {
   asking_.renew();
   recorded_.clear();
   items_.as_group()->remove_children();
-  game_.facebook.get_top_scores(fmt::format("level_{}", level), own_score, asking_,
+  game_.facebook.get_top_scores(game::store_key(level), own_score, asking_,
                                 [this](bool ok, const auto& entries) {
                                   if (ok) fill(entries);
                                 });

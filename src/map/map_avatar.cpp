@@ -48,7 +48,7 @@ void map_avatar::prepare_show(int won_level) {
   trail_.put_out(won_level_);
   trail_.show_stars(won_level_, 0);
   if (next_level_ != won_level_) trail_.disguise(next_level_);
-  input_mask_.set_visible(true);
+  set_mask_visible(true);
 }
 
 void map_avatar::run_show(std::function<void()> on_arrival) {
@@ -63,7 +63,7 @@ void map_avatar::interrupt_show() {
   reveal_.cancel();
   walk_.cancel();
   set_stars_scale_to_one();
-  input_mask_.set_visible(false);
+  set_mask_visible(false);
   idle();
 }
 
@@ -97,7 +97,7 @@ void map_avatar::decide() {
   if (congratulate) game_.shell.show_popup(popup_name::congratulations);
   trail_.light(next_level_);
   idle();
-  input_mask_.set_visible(false);
+  set_mask_visible(false);
 }
 
 bool map_avatar::check_congratulation_show() {
@@ -132,7 +132,7 @@ void map_avatar::arrive() {
   } else if (on_arrival_) {
     on_arrival_();
   }
-  input_mask_.set_visible(false);
+  set_mask_visible(false);
 }
 
 }  // namespace app

@@ -32,6 +32,7 @@ public:
   void interrupt_show();
 
 private:
+  void set_mask_visible(bool on) const { input_mask_.set_visible(on); }
   void place_on(int level);
   void idle();
   void reveal_stars();

@@ -93,7 +93,11 @@ void scn_map::open_level_start(int level) {
 
 void scn_map::change_settings() {
   if (drawer_.is_moving()) return;
-  drawer_.is_shown() ? game_.tracker.trackevent_set_exit() : game_.tracker.trackevent_set_enter();
+  if (drawer_.is_shown()) {
+    game_.tracker.trackevent_set_exit();
+  } else {
+    game_.tracker.trackevent_set_enter();
+  }
   drawer_.toggle();
 }
 

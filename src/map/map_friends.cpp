@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include <fmt/core.h>
-
 namespace app {
 namespace {
 
@@ -13,10 +11,6 @@ using quorvane::tui_node;
 /// For a level that the store counts as cleared, but has no score of.
 constexpr std::int64_t assumed_score = 100'000;
 constexpr platform::point picture_centre{25, 25};
-
-std::string score_name(int level) {
-  return fmt::format("level_{}", level);
-}
 
 void remove_picture(const tui_node& figure) {
   if (platform::group* frame = figure.tui_all("icon").as_group()) frame->remove_children();
@@ -73,7 +67,7 @@ void map_friends::pull(int cleared_level) {
 
 void map_friends::take_scores(int cleared_level, const quorvane::json_value& scores) {
   for (int level = 1; level <= cleared_level; ++level) {
-    const std::int64_t score = scores[score_name(level)].integer().value_or(assumed_score);
+    const std::int64_t score = scores[game::store_key(level)].integer().value_or(assumed_score);
     if (game_.levels.get_level_locked(level)) game_.levels.set_level_unlock(level);
     game_.levels.set_level_clear(level, game_.info.get_level_stars(level, score));
     game_.info.set_level_score(level, score, /*no_sync=*/true);
@@ -88,7 +82,7 @@ void map_friends::take_scores(int cleared_level, const quorvane::json_value& sco
 void map_friends::push(int cleared_level) const {
   game_.facebook.set_score("level", cleared_level, true);
   for (int level = 1; level <= cleared_level; ++level) {
-    game_.facebook.set_score(score_name(level), game_.info.get_level_score(level), true);
+    game_.facebook.set_score(game::store_key(level), game_.info.get_level_score(level), true);
   }
 }
 

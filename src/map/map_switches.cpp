@@ -16,12 +16,20 @@ void show_map_switches(const context& game, const quorvane::tui_node& layout) {
 
 void change_map_sound(const context& game, const quorvane::tui_node& layout) {
   changeSound(game, layout);
-  game.audio.is_sound_on() ? game.tracker.trackevent_set_sound_on() : game.tracker.trackevent_set_sound_off();
+  if (game.audio.is_sound_on()) {
+    game.tracker.trackevent_set_sound_on();
+  } else {
+    game.tracker.trackevent_set_sound_off();
+  }
 }
 
 void change_map_music(const context& game, const quorvane::tui_node& layout) {
   changeMusic(game, layout, map_music);
-  game.audio.is_music_on() ? game.tracker.trackevent_set_music_on() : game.tracker.trackevent_set_music_off();
+  if (game.audio.is_music_on()) {
+    game.tracker.trackevent_set_music_on();
+  } else {
+    game.tracker.trackevent_set_music_off();
+  }
 }
 
 }  // namespace app

@@ -13,11 +13,19 @@ void pop_map_level_start::on_create(const platform::scene_event& event) {
   gamelevel_ = params_.level;
   load_layout("ccb/pop_map_level_start.tui");
 
-  game::cls_challenge(game_, {.level = gamelevel_, .challenge_view = layout_.tui_all("challenge_view")})
-      .show("pop_map_level_start");
-  layout_.set_child_text("lbl_title", game_.lang.getString("setLevelPlayTitle", gamelevel_));
+  set_collected_data();
+  set_title();
   set_gamestar();
   show_friends();
+}
+
+void pop_map_level_start::set_collected_data() {
+  game::cls_challenge(game_, {.level = gamelevel_, .challenge_view = layout_.tui_all("challenge_view")})
+      .show("pop_map_level_start");
+}
+
+void pop_map_level_start::set_title() {
+  layout_.set_child_text("lbl_title", game_.lang.getString("setLevelPlayTitle", gamelevel_));
 }
 
 void pop_map_level_start::set_gamestar() {

@@ -16,6 +16,8 @@ private:
   void on_press(std::string_view id) override;
   void on_back() override { leave(); }
 
+  void set_collected_data();
+  void set_title();
   void set_gamestar();
   void play();
   void leave();

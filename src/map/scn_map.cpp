@@ -91,9 +91,7 @@ void scn_map::on_will_enter(const platform::scene_event& event) {
 void scn_map::on_enter(const platform::scene_event& /*event*/) {
   if (!trail_) return;
   trail_->view().scroll_to_level(game_.levels.get_current_levelid(), 400ms, [this] {
-    avatar_->run_show([this] {
-      if (entry_.show_level_start) level_tapped_func(game_.levels.get_current_levelid(), true);
-    });
+    if (entry_.show_anim) man_goto_level(true, entry_.show_level_start);
   });
 }
 
@@ -115,7 +113,17 @@ void scn_map::initMap() {
     trail_->draw(level);
   }
   game_.levels.set_current_levelid(frontier);
-  avatar_->stand_on(frontier);
+  man_goto_level(false, false);
+}
+
+void scn_map::man_goto_level(bool animate, bool open_start) {
+  if (!animate) {
+    avatar_->stand_on(game_.levels.get_current_levelid());
+    return;
+  }
+  avatar_->run_show([this, open_start] {
+    if (open_start) level_tapped_func(game_.levels.get_current_levelid(), true);
+  });
 }
 
 void scn_map::set_mainmenu() {

@@ -46,6 +46,8 @@ private:
   void load_map(const preload_request* request);
   void bounce_connect_button();
   void initMap();
+  /// Brings the avatar to the current level: at once, or with the show after a win.
+  void man_goto_level(bool animate, bool open_start);
   void set_mainmenu();
   void show_banner(bool for_map);
 

@@ -349,6 +349,27 @@ TEST_F(inbox, opens_by_itself_when_a_friends_link_brings_the_game_back) {
   EXPECT_EQ(rig->top_popup(), popup_name::message);
 }
 
+TEST(long_inbox, has_a_scroll_bar_and_comes_back_into_view_when_its_last_rows_go) {
+  online_rig rig;
+  rig.social.add_request("ask", "askfor", "2");
+  for (int id = 0; id < 12; ++id) rig.social.add_request(fmt::format("gift{}", id), "send", "3");
+  rig.connect_on_map(2);
+  rig->tap("btn_mail");
+  rig->wait_for_popup(popup_name::message);
+  const platform::rect window = rig->find("item_content")->content_bounds();
+  EXPECT_NEAR(rig->find("scroll_bar")->content_bounds().top, window.top, 1);
+
+  rig.runtime().wheel(window.center(), -20);
+  rig->wait(3s);
+  EXPECT_NEAR(rig->find("scroll_bar")->content_bounds().bottom(), window.bottom(), 1);
+
+  rig.social.completes_dialogs = false;
+  rig->tap("btn_acc_all");
+  rig->wait(1s);
+  EXPECT_FALSE(rig.shows("scroll_bar"));
+  EXPECT_TRUE(window.contains(rig->find("btn_askfor")->content_bounds().center()));
+}
+
 TEST(simulator, shows_sample_rows_that_send_nothing) {
   support::shell_rig rig({.platform = {.device = platform::device_profile::simulator()}});
   rig.open_map_at(2);

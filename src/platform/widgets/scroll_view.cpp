@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display/shapes.hpp"
 #include "platform/display/stage.hpp"
 
 namespace platform {
@@ -23,6 +24,9 @@ constexpr milliseconds rest_time = 100ms;
 /// A notch of the wheel is a little fling over this distance.
 constexpr float wheel_step = 130;
 
+constexpr float bar_width = 7;
+constexpr float bar_alpha = 0.4F;
+
 float in_seconds(milliseconds time) {
   return std::chrono::duration<float>(time).count();
 }
@@ -33,6 +37,30 @@ scroll_view::scroll_view(platform::stage& stage, const scroll_options& options)
     : group(stage), options_(options), content_(&add()) {
   set_position({options.box.left, options.box.top});
   on_touch([this](const touch_event& event) { return handle_touch(event); });
+  if (options.has_bar) add_bar();
+}
+
+void scroll_view::add_bar() {
+  auto& bar = add<rectangle>(rect{}, color::black(), bar_width / 2);
+  bar.id = "scroll_bar";
+  bar.alpha = bar_alpha;
+  stage().enter_frame.connect(bar.life(), [this, &bar](milliseconds) {
+    const float window = options_.box.height;
+    const float hidden = -lowest_position().y;
+    bar.isVisible = hidden > 0;
+    if (!bar.isVisible) return;
+
+    const float shown_share = window / (window + hidden);
+    bar.set_size({bar_width, window * shown_share});
+    bar.set_position({options_.box.width - bar_width / 2, (window / 2 - content_position().y) * shown_share});
+  });
+}
+
+void scroll_view::set_scroll_size(size least) {
+  options_.scroll_size = least;
+  if (is_held_ || on_scroll_done_ || content_position() == clamped(content_position())) return;
+  stop_moving();
+  start_coasting();
 }
 
 void scroll_view::scroll_to_position(std::optional<float> to_x, std::optional<float> to_y, milliseconds time,

@@ -1,4 +1,4 @@
-// A window onto larger content, moved by drag, fling and mouse wheel. It has no background and no scroll bar.
+// A window onto larger content, moved by drag, fling and mouse wheel. It has no background.
 // Its origin is its top-left corner and, like a plain group, it ignores its anchor.
 #pragma once
 
@@ -21,6 +21,8 @@ struct scroll_options {
   bool bounces = true;
   /// The content coasts on after a fling.
   bool momentum = true;
+  /// A bar at the right edge shows where the window is, while the content is taller than it.
+  bool has_bar = false;
 };
 
 class scroll_view : public group {
@@ -40,6 +42,8 @@ public:
   /// in a later frame, also for a time of 0, and also when the player's finger has cut the scroll short.
   void scroll_to_position(std::optional<float> to_x, std::optional<float> to_y, milliseconds time,
                           std::function<void()> on_done = {});
+  /// Tell it when the content has changed: if it is now scrolled beyond its end, it glides back.
+  void set_scroll_size(size least);
 
   rect local_bounds() const override { return {0, 0, options_.box.width, options_.box.height}; }
   std::optional<rect> clip_box() const override { return local_bounds(); }
@@ -56,6 +60,7 @@ private:
   void coast(milliseconds now);
   void stop_moving();
   void finish_scroll();
+  void add_bar();
   point lowest_position() const;
   point clamped(point position) const;
   point along_free_axes(point vector) const;
