@@ -82,7 +82,8 @@ void scn_game::onTUIEvent(const quorvane::tui_event& event) {
 void scn_game::zoomontouch(const quorvane::tui_event& event) const {
   // A button must shrink back even when the level has become busy during its press.
   if (event.ended() || event.phase == platform::touch_phase::cancelled) event.target.set_scale(1);
-  if (event.phase == platform::touch_phase::began && !is_busy()) event.target.set_scale(pressed_booster_scale);
+  if (event.phase == platform::touch_phase::began && !is_busy())
+    event.target.set_scale(pressed_booster_scale);
 }
 
 std::function<void()> scn_game::action_of(std::string_view id) {
@@ -153,7 +154,8 @@ void scn_game::dbg_button_ctrl() const {
 
 void scn_game::restart() {
   app::level_start_params offer{.level = game_params_.level, .is_restart = true};
-  // Whoever thinks better of it goes back to a level that was only paused, and to the map from one that is over.
+  // Whoever thinks better of it goes back to a level that was only paused, and to the map from one that is
+  // over.
   if (!std::exchange(is_paused_, false)) offer.gotoSceneBeforeExit = app::scene_name::map;
   context_.shell.show_popup_at_once(app::popup_name::level_start, offer);
 }

@@ -129,7 +129,8 @@ platform::milliseconds cls_m3_game_ani::clear_special(const grid_info& entry, ms
     case grid_method::multiplier: return ani_action_clear_grid_multiplier(entry);
     case grid_method::jar: return ani_action_clear_jar(entry);
     case grid_method::jar_without_ani: return ani_action_clear_jar_without_ani(entry);
-    case grid_method::block: return ani_action_clear_block(entry, element_type(entry.int_value) == ELEMENT_TYPE_BUD);
+    case grid_method::block:
+      return ani_action_clear_block(entry, element_type(entry.int_value) == ELEMENT_TYPE_BUD);
     case grid_method::bee: return ani_action_clear_bee(entry, true);
     case grid_method::beedest:  // The bee's own step draws its landing and its drops.
     case grid_method::beedrop:
@@ -162,7 +163,8 @@ bool cls_m3_game_ani::is_ordinary(const grid_info& entry) {
          !entry.flags.grow;
 }
 
-platform::milliseconds cls_m3_game_ani::ani_action_clear_section2(const grid_info& entry, ms delay, int match_times) {
+platform::milliseconds cls_m3_game_ani::ani_action_clear_section2(const grid_info& entry, ms delay,
+                                                                  int match_times) {
   const int type = element_type(entry.int_value);
   if (element_is_basic(type))
     at(delay, [this, where = centre_of(entry), type] { effects_.spark(where, type); });

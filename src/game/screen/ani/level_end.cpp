@@ -69,7 +69,7 @@ void cls_m3_game_ani::ani_action_bomb(const bomb_record& record) {
 }
 
 platform::milliseconds cls_m3_game_ani::ani_action_bomb_down_and_clear(const bomb_entry& bomb, int place,
-                                                            int moves_left) {
+                                                                       int moves_left) {
   const platform::point target = centre_of(bomb);
   const ms leaves = bomb_interval * place;
   const ms lands = leaves + bomb_fall_time;
@@ -125,7 +125,8 @@ void cls_m3_game_ani::ani_action_bomb_boom_ani(const bomb_entry& entry) {
 platform::milliseconds cls_m3_game_ani::bomb_clears(const bomb_record& record) {
   ms length = 0ms;
   for (const bomb_entry& entry : record.grids) {
-    if (entry.method == grid_method::clear) length = std::max(length, ani_action_clear_grid_clear(entry, 0ms));
+    if (entry.method == grid_method::clear)
+      length = std::max(length, ani_action_clear_grid_clear(entry, 0ms));
     if (entry.method == grid_method::block) length = std::max(length, ani_action_clear_block(entry, true));
   }
 
