@@ -12,18 +12,18 @@ void mgr_gamenetworks::init() {
   });
 }
 
-void mgr_gamenetworks::checkGameCenterLogin(platform::tie life, callback on_success, callback on_failure) {
+void mgr_gamenetworks::checkGameCenterLogin(platform::tie life, callback onSuccess, callback onFailure) {
   callbacks_life_ = std::move(life);
-  on_success_ = std::move(on_success);
-  on_failure_ = std::move(on_failure);
-  core_.calls.scall(callback(logged_in_ ? on_success_ : on_failure_));
+  onSuccess_ = std::move(onSuccess);
+  onFailure_ = std::move(onFailure);
+  core_.calls.scall(callback(loggedIntoGC_ ? onSuccess_ : onFailure_));
 }
 
 bool mgr_gamenetworks::onLevelComplete(int level) {
   const auto achievement = achievement_of(level);
   if (!achievement) return false;
   announce_in_simulator(*achievement + " Complete!");
-  if (!logged_in_) return false;
+  if (!loggedIntoGC_) return false;
   core_.runtime.services.games.unlock_achievement(
       *achievement, 100, true, life_,
       [this, achievement](bool unlocked) { core_.log.debug("achievement", achievement, unlocked); });
@@ -32,27 +32,28 @@ bool mgr_gamenetworks::onLevelComplete(int level) {
 
 bool mgr_gamenetworks::setScore(std::int64_t score) {
   announce_in_simulator(std::to_string(score) + " Record!");
-  if (logged_in_) core_.runtime.services.games.set_high_score(leaderboard(), score);
-  return logged_in_;
+  if (loggedIntoGC_) core_.runtime.services.games.set_high_score(leaderboard(), score);
+  return loggedIntoGC_;
 }
 
 bool mgr_gamenetworks::showBoard() {
-  if (logged_in_) core_.runtime.services.games.show_leaderboards();
-  return logged_in_;
+  if (loggedIntoGC_) core_.runtime.services.games.show_leaderboards();
+  return loggedIntoGC_;
 }
 
 std::optional<std::string> mgr_gamenetworks::achievement_of(int level) const {
-  const std::string store = core_.device.get_target_type() ? core_.device.get_target() : "apple";
+  const std::string store_target = core_.device.get_target_type() ? core_.device.get_target() : "apple";
+  const std::string achievement_field = "achievement_" + store_target;
   std::optional<std::string> found;
   for (const auto& row : core_.data.get_all(category::achievement).items()) {
-    if (row["level"].text() == std::to_string(level)) found = row["achievement_" + store].text();
+    if (row["level"].text() == std::to_string(level)) found = row[achievement_field].text();
   }
   return found;
 }
 
 void mgr_gamenetworks::on_login(bool logged_in) {
-  logged_in_ = logged_in;
-  const callback waiting = std::exchange(logged_in ? on_success_ : on_failure_, {});
+  loggedIntoGC_ = logged_in;
+  const callback waiting = std::exchange(logged_in ? onSuccess_ : onFailure_, {});
   if (!callbacks_life_.alive()) return;
   core_.calls.safe_call(logged_in ? "GameCenterEnd Success callback" : "GameCenterEnd Failure callback", {},
                         waiting);

@@ -17,7 +17,7 @@ public:
   void init();
 
   /// Runs the one that fits now, and the one that fits the next login's result.
-  void checkGameCenterLogin(platform::tie life, callback on_success, callback on_failure = {});
+  void checkGameCenterLogin(platform::tie life, callback onSuccess, callback onFailure = {});
   /// These three are false when nothing was sent.
   bool onLevelComplete(int level);
   bool setScore(std::int64_t score);
@@ -30,10 +30,10 @@ private:
   void announce_in_simulator(const std::string& title) const;
 
   const core_context& core_;
-  bool logged_in_ = false;
+  bool loggedIntoGC_ = false;
   platform::tie callbacks_life_;
-  callback on_success_;
-  callback on_failure_;
+  callback onSuccess_;
+  callback onFailure_;
   platform::lifetime life_;
 };
 

@@ -17,11 +17,19 @@ constexpr const char* form_type = "application/x-www-form-urlencoded;charset=UTF
 }  // namespace
 
 void mod_api::request_delay_send(platform::milliseconds delay) {
-  if (!core_.constants.has_server()) return;
+  if (!core_.constants.has_server() || has_recent_reply()) return;
+  // While the server is down, each new session would otherwise add a round of retries of its own.
+  planned_request_.cancel();
+  planned_request_ = core_.runtime.timers.after(delay, life_, [this] { request_send(); });
+}
+
+bool mod_api::has_recent_reply() const {
   const auto last_reply = core_.data.get(category::sys, "last_response_time").integer();
+  if (!last_reply) return false;
+  const std::int64_t age = core_.runtime.clock.epoch_seconds() - *last_reply;
   const double minutes = core_.appinfo.get_appparams("send_request_interval_min").number().value_or(0);
-  if (last_reply && core_.runtime.clock.epoch_seconds() - *last_reply < minutes * 60) return;
-  core_.runtime.timers.after(delay, life_, [this] { request_send(); });
+  // A reply dated in the future, by a clock since put right, must not silence the client until then.
+  return age >= 0 && static_cast<double>(age) < minutes * 60;
 }
 
 void mod_api::request_send() {

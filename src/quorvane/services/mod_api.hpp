@@ -21,7 +21,7 @@ public:
   /// The handler gets each good configuration reply.
   void init(reply_callback on_configuration) { on_configuration_ = std::move(on_configuration); }
 
-  /// Plans the configuration request, unless the last good reply is too recent.
+  /// Plans the configuration request in place of any planned before, unless the last good reply is too recent.
   void request_delay_send(platform::milliseconds delay = platform::milliseconds{2000});
   /// One at a time. A failure is tried again 20 seconds later.
   void request_send();
@@ -41,6 +41,7 @@ public:
   void post_json(const std::string& url, const json_value& body, platform::tie life, reply_callback on_done);
 
 private:
+  bool has_recent_reply() const;
   void write_fb_data(const std::string& action, const std::string& user_id,
                      const platform::text_fields& values);
   void post_form(const std::string& url, const form_fields& fields, platform::tie life,
@@ -51,6 +52,7 @@ private:
 
   const core_context& core_;
   reply_callback on_configuration_;
+  platform::timer planned_request_;
   bool sending_flag_ = false;
   platform::lifetime life_;
 };

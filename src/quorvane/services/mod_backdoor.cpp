@@ -8,13 +8,13 @@
 namespace quorvane {
 namespace {
 
-constexpr int taps_needed = 30;
-constexpr int fast_taps_needed = 2;
-constexpr std::int64_t tap_window_seconds = 10;
+constexpr int few_taps = 2;
+/// The seconds within which the taps must come.
+constexpr std::int64_t interval_time = 10;
 constexpr int test_ad_seconds = 60;
 constexpr std::string_view digits = "0123456789";
 
-/// The commands that only store values in "sys". Nothing removes the key.
+/// The commands that only store values in "sys", or remove them.
 std::map<std::string, json_value::fields> setting_commands() {
   const json_value removed;
   const auto one = [](const char* key, const json_value& value) { return json_value::fields{{key, value}}; };
@@ -72,7 +72,7 @@ std::string ad_ids(const json_value& params) {
 
 void mod_backdoor::dbg_set_back_door_button(platform::display_object& control) {
   restart_count();
-  if (core_.flags.simulator) is_fast_ = true;
+  if (core_.flags.simulator) total_should_nums_ = few_taps;
   control.touched.connect(life_, [this](const platform::touch_event& event) {
     if (event.phase == platform::touch_phase::began) count_tap();
     return true;
@@ -87,9 +87,9 @@ void mod_backdoor::inputCallback(const std::string& command) {
 }
 
 void mod_backdoor::count_tap() {
-  if (core_.runtime.clock.epoch_seconds() - start_time_ >= tap_window_seconds) {
+  if (core_.runtime.clock.epoch_seconds() - start_time_ >= interval_time) {
     restart_count();
-  } else if (++taps_ >= (is_fast_ ? fast_taps_needed : taps_needed)) {
+  } else if (++nums_ >= total_should_nums_) {
     restart_count();
     event_log_.log_event("Backdoor");
     show_text_prompt(popups_, {"Backdoor", "Enter text in the input box",
@@ -98,7 +98,7 @@ void mod_backdoor::count_tap() {
 }
 
 void mod_backdoor::restart_count() {
-  taps_ = 0;
+  nums_ = 0;
   start_time_ = core_.runtime.clock.epoch_seconds();
 }
 
@@ -106,7 +106,7 @@ bool mod_backdoor::run_action(const std::string& command) {
   if (command == "debugon") {
     core_.flags.set_debugmode(true);
   } else if (command == "fastback") {
-    is_fast_ = true;
+    total_should_nums_ = few_taps;
   } else if (command == "fpsdebug") {
     frame_rate_.show();
   } else if (command == "did") {

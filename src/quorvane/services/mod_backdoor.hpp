@@ -34,10 +34,9 @@ private:
   mgr_popup& popups_;
   mod_log_event& event_log_;
   fps& frame_rate_;
-  /// Two taps are enough.
-  bool is_fast_ = false;
-  /// Since `start_time_`.
-  int taps_ = 0;
+  /// The taps that open the prompt, and those counted since `start_time_`.
+  int total_should_nums_ = 30;
+  int nums_ = 0;
   std::int64_t start_time_ = 0;
   platform::lifetime life_;
 };

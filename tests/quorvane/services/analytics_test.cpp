@@ -105,6 +105,22 @@ TEST_F(analytics, the_records_of_levels_arrive_in_order_with_their_counters) {
   EXPECT_EQ(rig.analytics.events.back().first, "level_end");
 }
 
+TEST_F(analytics, an_odd_state_file_and_a_callers_values_reach_the_records) {
+  rig->levels.set_level_clear(1, 1);
+  write_gta_file(rig->files, "gta_params.jsn", support::json(R"({"open_count": 2147483647, "items": "none"})"));
+  start_tracker();
+  rig->tracker.set_info({.others = {{"max_level", 7}, {"sys_ver", "Test OS"}}});
+  rig.host().suspend();
+  rig.host().finish_requests();
+
+  std::map<std::string, json_value> by_kind;
+  for (const auto& record : server.records()) by_kind[record["e"].text_or()] = record;
+  EXPECT_EQ(by_kind["open"]["m"], 2);
+  EXPECT_EQ(by_kind["open"]["o"], 2'147'483'648);
+  EXPECT_EQ(by_kind["close"]["m"], 7);
+  EXPECT_EQ(by_kind["close"]["v6"], "Test OS");
+}
+
 TEST_F(analytics, ads_have_coded_kinds_and_some_reports_make_no_record) {
   start_tracker();
   auto& tracker = rig->tracker;

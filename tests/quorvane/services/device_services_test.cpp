@@ -39,6 +39,19 @@ TEST(game_network, takes_achievements_and_scores_only_after_a_login) {
   }
 }
 
+TEST(game_network, tells_the_login_state_now_and_once_more_at_the_next_result) {
+  support::scripted_game_network network;
+  framework_rig rig({.platform = {.device = device_profile::iphone(), .games = &network}});
+  std::string heard;
+  rig->gamenetworks.checkGameCenterLogin(rig.life, [&] { heard += "in "; }, [&] { heard += "out "; });
+  EXPECT_FALSE(rig->gamenetworks.showBoard());
+
+  rig->data.set(category::appparams, "gamecenter_leadboard_id", "best");
+  for (int twice = 0; twice < 2; ++twice) rig.runtime().notify({platform::system_event_type::start});
+  EXPECT_EQ(heard, "out in ");
+  EXPECT_TRUE(rig->gamenetworks.showBoard());
+}
+
 TEST(game_network, the_simulator_shows_what_would_be_sent) {
   framework_rig rig({.platform = {.device = device_profile::simulator()}});
   rig->levels.set_level_clear(10, 1);

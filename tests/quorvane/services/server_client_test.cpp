@@ -73,6 +73,26 @@ TEST_F(server_client, tries_again_twenty_seconds_after_each_kind_of_failure) {
   EXPECT_EQ(rig.errors_with(rig->constants.signature_prefix), 0U);
 }
 
+TEST_F(server_client, new_sessions_do_not_multiply_the_retries) {
+  server.set_mood(mood::failing);
+  for (int session = 0; session < 3; ++session) {
+    rig.advance_online(5s);
+    rig.leave_for(3min);
+  }
+  rig.advance_online(5s);
+  const std::size_t before = configuration_requests();
+  rig.advance_online(20s);
+  EXPECT_EQ(configuration_requests(), before + 1);
+}
+
+TEST_F(server_client, a_clock_set_back_does_not_silence_it) {
+  server.set_reply("/a/", "{}");
+  rig.advance_online(2s);
+  rig.restart(-24h);
+  rig.advance_online(2s);
+  EXPECT_EQ(configuration_requests(), 2U);
+}
+
 TEST_F(server_client, keeps_one_configuration_request_in_flight) {
   server.set_mood(mood::hanging);
   rig.advance(2s);

@@ -57,7 +57,7 @@ void mgr_gta::trackevent_screen_enter(std::string_view scene, std::string_view p
 
 void mgr_gta::trackevent_level_begin(double difficulty, text answer, bool flag) {
   state_.cur_level = trackevent_get_cur_level();
-  const int played_before = state_.levels[state_.cur_level].num_played;
+  const auto played_before = state_.levels[state_.cur_level].num_played;
   trackevent({"level_begin", {get_items(), get_coins(), difficulty, played_before, answer, int{flag}}});
 }
 
@@ -83,6 +83,10 @@ void mgr_gta::trackevent_adjust(text type) {
   state_.adjust_type = type;
   save();
   trackevent({"adjust", {type}});
+}
+
+void mgr_gta::trackevent_fb_conn_end(bool connected, text user_id, std::size_t friends) {
+  trackevent(connected ? gta_event{"fb_conn_end", {1, user_id, friends}} : gta_event{"fb_conn_end", {0}});
 }
 
 void mgr_gta::track_with_origin(text kind, const json_value& detail) {

@@ -10,6 +10,10 @@ namespace {
 constexpr std::string_view level_prefix = "levelid_";
 constexpr std::string_view stage_prefix = "stageid_";
 
+std::int64_t count_of(const json_value& value) {
+  return value.integer().value_or(0);
+}
+
 std::optional<int> id_after(std::string_view prefix, std::string_view key) {
   return key.starts_with(prefix) ? json_value(key.substr(prefix.size())).as_int() : std::nullopt;
 }
@@ -23,25 +27,26 @@ std::string items_text(const item_counts& items) {
 }
 
 gta_params gta_params::from_json(const json_value& stored) {
-  gta_params state{.max_level = stored["max_level"].int_or(1),
+  if (!stored.is_object()) return {};
+  gta_params state{.max_level = stored["max_level"].as_int(),
                    .cur_level = stored["cur_level"].int_or(1),
-                   .coins = stored["coins"].int_or(0),
+                   .coins = count_of(stored["coins"]),
                    .adjust_type = stored["adjust_type"].text_or(),
-                   .open_count = stored["open_count"].int_or(0),
-                   .close_count = stored["close_count"].int_or(0),
-                   .install_count = stored["install_count"].int_or(0),
+                   .open_count = count_of(stored["open_count"]),
+                   .close_count = count_of(stored["close_count"]),
+                   .install_count = count_of(stored["install_count"]),
                    .install_seconds = stored["install_seconds"].integer(),
                    .curr_time_session_start = stored["curr_time_session_start"].integer(),
-                   .curr_time_session_total = stored["curr_time_session_total"].integer().value_or(0),
+                   .curr_time_session_total = count_of(stored["curr_time_session_total"]),
                    .app_ver = stored["app_ver"],
                    .app_last_ver = stored["app_last_ver"]};
-  for (const auto& [id, count] : stored["items"].entries()) state.items[id] = count.int_or(0);
+  for (const auto& [id, count] : stored["items"].entries()) state.items[id] = count_of(count);
   for (const auto& [key, value] : stored.entries()) {
     if (const auto level = id_after(level_prefix, key)) {
-      state.levels[*level] = {value["num_played"].int_or(0), value["num_succ"].int_or(0),
-                              value["num_fail"].int_or(0)};
+      state.levels[*level] = {count_of(value["num_played"]), count_of(value["num_succ"]),
+                              count_of(value["num_fail"])};
     } else if (const auto stage = id_after(stage_prefix, key)) {
-      state.stage_passes[*stage] = value["num_pass"].int_or(0);
+      state.stage_passes[*stage] = count_of(value["num_pass"]);
     } else {
       state.others[key] = value;
     }

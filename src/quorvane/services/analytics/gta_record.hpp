@@ -44,7 +44,7 @@ struct gta_record {
   std::int64_t time = 0;
   int cur_level = 0;
   int max_level = 0;
-  int open_count = 0;
+  std::int64_t open_count = 0;
   std::int64_t seconds_since_install = 0;
   gta_event event;
 

@@ -7,7 +7,8 @@ namespace {
 
 constexpr std::string_view queue_file = "gta_log_list";
 constexpr std::size_t request_per_count = 100;
-constexpr platform::milliseconds usual_interval{30'000};
+/// The gap between two batches, unless the app parameter says otherwise.
+constexpr std::chrono::seconds request_per_second{30};
 constexpr int status_taken = 200;
 
 std::string digest_of(const json_value& record) {
@@ -51,7 +52,7 @@ bool gta_uploader::is_disabled() const {
 
 platform::milliseconds gta_uploader::batch_interval() const {
   const int interval = core_.appinfo.get_appparams("gta_interval").int_or(0);
-  return interval > 0 ? platform::milliseconds{interval} : usual_interval;
+  return interval > 0 ? platform::milliseconds{interval} : request_per_second;
 }
 
 void gta_uploader::send_batch() {

@@ -31,15 +31,15 @@ void mgr_gta::init(const tracker_info& info) {
   flurry_.init();
 
   state_ = gta_params::from_json(read_gta_file(core_.files, state_file));
+  merge(info);
   state_.cur_level = trackevent_get_cur_level();
+  state_.max_level = trackevent_get_max_level();
   describe_device();
-  const json_value last_seen = std::exchange(state_.app_ver, core_.appinfo.get_appinfo("ver"));
-  const bool is_new_version = !last_seen.has_value() || last_seen != state_.app_ver;
-  if (is_new_version) state_.app_last_ver = last_seen.has_value() ? last_seen : 0;
-  set_info(info);
+  const start_kind app_install_info = note_version();
 
+  // Either record saves all of the above.
   begin_session();
-  if (is_new_version) trackevent_install(last_seen.has_value());
+  if (app_install_info != start_kind::usual) trackevent_install(app_install_info == start_kind::update);
   trackevent_open(false);
 
   core_.runtime.system.connect(life_, [this](const platform::system_event& event) {
@@ -49,9 +49,7 @@ void mgr_gta::init(const tracker_info& info) {
 }
 
 void mgr_gta::set_info(const tracker_info& info) {
-  if (info.coins) state_.coins = *info.coins;
-  for (const auto& [id, count] : info.items) state_.items[id] = count;
-  for (const auto& [key, value] : info.others) state_.others[key] = value;
+  merge(info);
   save();
 }
 
@@ -63,7 +61,7 @@ void mgr_gta::trackevent(const gta_event& event) {
   const gta_record record{.app_ver = state_.app_ver,
                           .time = now(),
                           .cur_level = state_.cur_level,
-                          .max_level = state_.max_level,
+                          .max_level = trackevent_get_max_level(),
                           .open_count = state_.open_count,
                           .seconds_since_install = now() - base.it,
                           .event = event};
@@ -85,8 +83,16 @@ std::int64_t mgr_gta::get_curr_play_seconds() {
   return seconds;
 }
 
+int mgr_gta::trackevent_get_max_level() const {
+  if (state_.max_level) return *state_.max_level;
+  for (int level = levels_.get_total_level_count(); level >= 1; --level) {
+    if (!levels_.get_level_locked(level)) return level;
+  }
+  return trackevent_get_cur_level();
+}
+
 void mgr_gta::trackevent_set_max_level(int level) {
-  state_.max_level = std::max(state_.max_level, level);
+  state_.max_level = std::max(state_.max_level.value_or(level), level);
 }
 
 const mirror_names* mgr_gta::trackevent_get_desc_table(text kind) const {
@@ -114,9 +120,21 @@ json_value mgr_gta::described(const char* key) const {
   return found == state_.others.end() ? json_value() : found->second;
 }
 
-void mgr_gta::begin_session() {
-  state_.curr_time_session_start = now();
-  save();
+mgr_gta::start_kind mgr_gta::note_version() {
+  const json_value last_seen = std::exchange(state_.app_ver, core_.appinfo.get_appinfo("ver"));
+  if (!last_seen.has_value()) {
+    state_.app_last_ver = 0;
+    return start_kind::install;
+  }
+  if (last_seen == state_.app_ver) return start_kind::usual;
+  state_.app_last_ver = last_seen;
+  return start_kind::update;
+}
+
+void mgr_gta::merge(const tracker_info& info) {
+  for (const auto& [key, value] : info.others) state_.set(key, value);
+  if (info.coins) state_.coins = *info.coins;
+  for (const auto& [id, count] : info.items) state_.items[id] = count;
 }
 
 void mgr_gta::on_system(const platform::system_event& event) {
@@ -141,6 +159,7 @@ void mgr_gta::check_daily_close() {
   trackevent_close();
   state_.curr_time_session_total = 0;
   begin_session();
+  save();
   if (core_.data.get(category::sys, "tclose") == false) core_.data.set(category::sys, "tclose", {});
   test_close_minute_.reset();
 }
@@ -191,10 +210,9 @@ void mgr_gta::mirror(const gta_event& event) {
   platform::text_fields mirrored{{"app_ver", state_.app_ver.text_or()},
                                  {"utc_sec", std::to_string(now())},
                                  {"cur_level", std::to_string(state_.cur_level)},
-                                 {"max_level", std::to_string(state_.max_level)}};
+                                 {"max_level", std::to_string(trackevent_get_max_level())}};
   const mirror_names* names = trackevent_get_desc_table(event.event_name);
-  for (std::size_t i = 0;
-       i < std::min(names ? names->size() : gta_event::field_count, gta_event::field_count); ++i) {
+  for (std::size_t i = 0; i < gta_event::field_count && (!names || i < names->size()); ++i) {
     const std::string name = names ? (*names)[i] : gta_event::field_key(i);
     if (const auto value = event.fields[i].text(); value && !name.empty()) mirrored[name] = *value;
   }

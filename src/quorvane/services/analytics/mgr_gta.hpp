@@ -13,9 +13,10 @@ namespace quorvane {
 
 struct tracker_info {
   /// The points balance.
-  std::optional<int> coins;
+  std::optional<std::int64_t> coins;
   /// Items that are not named keep their counts.
   item_counts items;
+  /// Any other values of the state, by their keys in its file.
   json_value::fields others;
 };
 
@@ -39,13 +40,14 @@ public:
   const gta_uploader& uploader() const { return uploader_; }
   std::string get_items() const { return items_text(state_.items); }
   std::string get_items_used() const { return items_text(use_items_); }
-  int get_coins() const { return state_.coins; }
+  std::int64_t get_coins() const { return state_.coins; }
   /// Also adds the session to today's seconds.
   std::int64_t get_curr_play_seconds();
   std::int64_t get_today_play_seconds() const { return state_.curr_time_session_total; }
   std::string get_timezone() const;
   int trackevent_get_cur_level() const { return levels_.get_current_levelid(); }
-  int trackevent_get_max_level() const { return state_.max_level; }
+  /// The highest level reached.
+  int trackevent_get_max_level() const;
   void trackevent_set_max_level(int level);
   /// A control of the current scene, or of that popup above it, was released.
   void trackevent_set_event_from(std::string_view control_id, const std::optional<std::string>& popup);
@@ -121,22 +123,25 @@ public:
   // The social network
 
   void trackevent_fb_conn_begin() { track_with_origin("fb_conn_begin"); }
-  void trackevent_fb_conn_end_succ(text user_id, std::size_t friends) {
-    trackevent({"fb_conn_end", {1, user_id, friends}});
-  }
-  void trackevent_fb_conn_end_fail() { trackevent({"fb_conn_end", {0}}); }
+  void trackevent_fb_conn_end(bool connected, text user_id = {}, std::size_t friends = 0);
+  void trackevent_fb_conn_end_succ(text user_id, std::size_t friends) { trackevent_fb_conn_end(true, user_id, friends); }
+  void trackevent_fb_conn_end_fail() { trackevent_fb_conn_end(false); }
   void trackevent_fb_ask() { track_with_origin("fb_ask"); }
   void trackevent_fb_send() { track_with_origin("fb_send"); }
   void trackevent_fb_invite() { track_with_origin("fb_invite"); }
   void trackevent_fb_disconnect() { track_with_origin("fb_disconnect"); }
 
 private:
+  enum class start_kind { usual, install, update };
+
   void track_with_origin(text kind, const json_value& detail = {});
   void track_click(text kind, std::string_view button);
   void track_ad(text kind, text type, text provider);
 
   void describe_device();
-  void begin_session();
+  start_kind note_version();
+  void merge(const tracker_info& info);
+  void begin_session() { state_.curr_time_session_start = now(); }
   void on_system(const platform::system_event& event);
   void check_daily_close();
   /// True when the state must be saved.

@@ -81,9 +81,10 @@ void mod_facebook::show_dialog(text action, const platform::text_fields& params,
 }
 
 platform::text_fields mod_facebook::life_request(text action, text object_id, text message) const {
+  const std::string default_object_id = core_.appinfo.get_appinfo("fb_object_id").text_or();
   return {{"message", message.empty() ? "." : message},
           {"action_type", action},
-          {"object_id", object_id.empty() ? core_.appinfo.get_appinfo("fb_object_id").text_or() : object_id}};
+          {"object_id", object_id.empty() ? default_object_id : object_id}};
 }
 
 }  // namespace quorvane
