@@ -53,7 +53,7 @@ std::optional<ad_record> ad_record::from_json(const json_value& record) {
                    .interval_hour = record["interval_hour"].number().value_or(0)};
 }
 
-server_action ad_record::sign(server_action action, std::string_view tag) const {
+server_action ad_record::attributed(server_action action, std::string_view tag) const {
   action.adid = adid;
   action.ad_method = ad_method;
   action.ad_tag = tag;

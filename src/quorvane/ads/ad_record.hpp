@@ -63,7 +63,7 @@ struct ad_record {
   bool has_reward() const { return reward_name && reward_var && reward_count; }
   ad_link link() const { return {.adid = adid, .aid = aid, .ad_method = ad_method}; }
   /// The action, marked as coming from this ad at that place.
-  server_action sign(server_action action, std::string_view tag) const;
+  server_action attributed(server_action action, std::string_view tag) const;
 };
 
 using ad_list = std::vector<ad_record>;

@@ -10,7 +10,7 @@ bool mod_ad_message::prepare_show_message(const std::string& tag) {
 void mod_ad_message::show(const std::string& tag) {
   const auto ad = ads_.utils.get_random_ad(data_);
   if (!ad || !ad->msg) return;
-  ads_.actions.run_action(ad->sign(*ad->msg, tag));
+  ads_.actions.run_action(ad->attributed(*ad->msg, tag));
   ads_.utils.note_shown(ad_kind::message);
 }
 

@@ -40,7 +40,7 @@ void mod_ad_rate::show(const std::string& tag, const ad_show_params& params) {
   const auto box = ad.has_reward() ? reward_box(ad, params) : ad.msg;
   if (!box) return;
   ads_.utils.note_shown(ad_kind::rate);
-  ads_.actions.run_action(ad.sign(*box, tag));
+  ads_.actions.run_action(ad.attributed(*box, tag));
 }
 
 server_action mod_ad_rate::reward_box(const ad_record& ad, const ad_show_params& params) const {
@@ -94,11 +94,11 @@ void mod_ad_rate::set_rate_button(const tui_node& button, const rate_button_para
 
 std::optional<mod_ad_rate::button_kind> mod_ad_rate::button_kind_at(const std::string& tag) const {
   const int mode = ads_.param("ar_" + tag + "_button").int_or(0);
-  if (!ads_.utils.is_rated()) {
+  if (is_notrate()) {
     if (mode == plain_rating) return button_kind::normal;
     if (mode == rewarded_rating || mode == rewarded_rating_then_tasks) return button_kind::reward;
   }
-  if ((mode == rewarded_rating_then_tasks || mode == tasks_only) && tasks_.has_tasks())
+  if ((mode == rewarded_rating_then_tasks || mode == tasks_only) && is_canshow_task())
     return button_kind::task;
   return std::nullopt;
 }
@@ -121,7 +121,7 @@ void mod_ad_rate::act_on_button(button_kind kind, const ad_record& ad) {
     return;
   }
   ads_.utils.set_rated();
-  ads_.actions.exe_cmd_rate(ad.sign(with_reward({}, ad), button_tag));
+  ads_.actions.exe_cmd_rate(ad.attributed(with_reward({}, ad), button_tag));
 }
 
 }  // namespace quorvane

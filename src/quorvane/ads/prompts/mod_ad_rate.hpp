@@ -34,6 +34,9 @@ public:
 private:
   enum class button_kind { normal, reward, task };
 
+  bool is_notrate() const { return !ads_.utils.is_rated(); }
+  bool is_canshow_task() const { return tasks_.has_tasks(); }
+
   server_action reward_box(const ad_record& ad, const ad_show_params& params) const;
   void prompt_after_use(const std::string& tag, const ad_show_params& params);
   std::optional<button_kind> button_kind_at(const std::string& tag) const;

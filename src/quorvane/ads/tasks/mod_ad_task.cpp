@@ -83,11 +83,11 @@ void mod_ad_task::show_msgbox_task(const ad_record& task, bool list_on_no) {
   const auto on_no = [this, list_on_no] {
     ads_.tracker.trackevent_task_click("no");
     if (list_on_no) show_list_task();
-    mask_.hide();
+    mask_.mask_hide();
   };
   const auto on_yes = [this, task] {
     ads_.tracker.trackevent_task_click("yes");
-    mask_.show();
+    mask_.mask_show();
     ads_.stage().timers().after(task_delay, life_, [this, task] { process_task(task); });
     mask_.hide_on_return();
   };
@@ -106,7 +106,7 @@ void mod_ad_task::show_list_task(const ad_callback& close_callback) {
 void mod_ad_task::process_chosen(const ad_record& task) {
   const bool leaves_app = !ads_.core.flags.simulator && task.ad_method != ad_methods::video_task;
   process_task(task, [this, leaves_app] {
-    if (leaves_app) mask_.show();
+    if (leaves_app) mask_.mask_show();
     mask_.hide_on_return();
   });
 }
@@ -114,16 +114,16 @@ void mod_ad_task::process_chosen(const ad_record& task) {
 void mod_ad_task::process_task(const ad_record& task, const std::function<void()>& on_done) {
   ads_.log_click("ClickTask", task, ad_tag_);
   if (task.ad_method == ad_methods::rate_task) {
-    if (ads_.core.flags.simulator) mask_.hide();
+    if (ads_.core.flags.simulator) mask_.mask_hide();
     process_rate(task);
     ads_.core.calls.scall(on_done);
   } else if (task.ad_method == ad_methods::install_task) {
-    mask_.hide();
-    ads_.utils.open_ad_url(task.link());
+    mask_.mask_hide();
+    process_link(task);
     ads_.core.calls.scall(on_done);
   } else if (task.ad_method == ad_methods::video_task) {
-    mask_.show();
-    ads_.stage().timers().after(video_delay, life_, [this, task, on_done] { play_video(task, on_done); });
+    mask_.mask_show();
+    ads_.stage().timers().after(video_delay, life_, [this, task, on_done] { process_video(task, on_done); });
   }
 }
 
@@ -131,10 +131,10 @@ void mod_ad_task::process_rate(ad_record task) {
   ads_.utils.set_rated();
   task.aid = ads_.core.appinfo.get_appinfo("aid").text_or();
   queue_reward(task);
-  ads_.utils.open_ad_url(task.link());
+  process_link(task);
 }
 
-void mod_ad_task::play_video(const ad_record& task, const std::function<void()>& on_done) {
+void mod_ad_task::process_video(const ad_record& task, const std::function<void()>& on_done) {
   const auto reward = [this, task, on_done] {
     queue_reward(task);
     ads_.core.calls.scall(on_done);
@@ -143,7 +143,7 @@ void mod_ad_task::play_video(const ad_record& task, const std::function<void()>&
     // It has no videos: each counts as watched.
     note_video_watched();
     reward();
-    mask_.hide();
+    mask_.mask_hide();
     return;
   }
 
@@ -151,7 +151,7 @@ void mod_ad_task::play_video(const ad_record& task, const std::function<void()>&
   ads_.qvext.ad_rewardedvideo_show(video_, [this, reward](bool watched) {
     video_.renew();
     mask_.is_held = false;
-    ads_.stage().timers().after(unmask_delay, life_, [this] { mask_.hide(); });
+    ads_.stage().timers().after(unmask_delay, life_, [this] { mask_.mask_hide(); });
     if (watched) reward();
   });
 }

@@ -42,7 +42,8 @@ private:
 
   void process_task(const ad_record& task, const std::function<void()>& on_done = {});
   void process_rate(ad_record task);
-  void play_video(const ad_record& task, const std::function<void()>& on_done);
+  void process_link(const ad_record& task) const { ads_.utils.open_ad_url(task.link()); }
+  void process_video(const ad_record& task, const std::function<void()>& on_done);
   void queue_reward(const ad_record& task);
 
   const ad_context& ads_;

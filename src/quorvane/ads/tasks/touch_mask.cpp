@@ -11,13 +11,13 @@ constexpr platform::milliseconds time_to_leave{2000};
 
 }  // namespace
 
-void touch_mask::show() {
+void touch_mask::mask_show() {
   if (sheet_) return;
   sheet_ = add_veil(runtime_.stage.root(), opacity);
   sheet_->id = "ad_touch_mask";
 }
 
-void touch_mask::hide() {
+void touch_mask::mask_hide() {
   watch_.renew();
   platform::remove(sheet_);
 }
@@ -27,12 +27,12 @@ void touch_mask::hide_on_return() {
   if (!sheet_) return;
 
   auto never_left = runtime_.timers.after(time_to_leave, watch_, [this] {
-    if (!is_held) hide();
+    if (!is_held) mask_hide();
   });
   runtime_.system.connect(watch_, [this, never_left](const platform::system_event& event) mutable {
     if (event.type != platform::system_event_type::resume) return;
     never_left.cancel();
-    runtime_.timers.after(after_return, watch_, [this] { hide(); });
+    runtime_.timers.after(after_return, watch_, [this] { mask_hide(); });
   });
 }
 

@@ -13,8 +13,8 @@ public:
   /// A video is playing, which does not suspend the app. Whoever hears of its end hides the mask.
   bool is_held = false;
 
-  void show();
-  void hide();
+  void mask_show();
+  void mask_hide();
   /// Hides the mask a second after the app is back in the foreground, or after two if it never left.
   void hide_on_return();
 
