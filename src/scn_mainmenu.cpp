@@ -35,6 +35,7 @@ void scn_mainmenu::on_press(std::string_view id) {
 }
 
 void scn_mainmenu::anim_pieces_to_gifs() {
+  stay_.end();
   static constexpr int element = 118;
   const auto piece = game_.tui.loadtui(view(), fmt::format("ccb/elements/element_{}.tui", element));
   piece.set_position(stage().content_size().center());

@@ -11,7 +11,8 @@ class scn_mainmenu : public platform::scene {
 public:
   scn_mainmenu(platform::stage& stage, const context& game) : scene(stage), game_(game) {}
 
-  /// For the artists: plays a piece's idle animation and saves each frame in the temporary folder.
+  /// For the artists: plays a piece's idle animation and saves each frame in the temporary folder. The
+  /// title then stays on the screen.
   void anim_pieces_to_gifs();
 
 private:

@@ -39,7 +39,7 @@ void level_update_func(const quorvane::mgr_level& levels, int level, const tui_n
 
 quorvane::mapview_params view_params(const context& game, level_trail::listeners listening) {
   const platform::size screen = game.runtime.stage.content_size();
-  auto sections = map_sections(game.facade.get_app_info("gametype").text_or());
+  const auto sections = map_sections(game.facade.get_app_info("gametype").text_or());
   return {
       .width = screen.width,
       .height = screen.height,
@@ -50,7 +50,7 @@ quorvane::mapview_params view_params(const context& game, level_trail::listeners
       .scale = screen.width / section_size,
       .grid_file = "ccb/map/map_grid_%d.tui",
       .cover_file = "ccb/map/map_cover.tui",
-      .grids_data = std::move(sections),
+      .grids_data = sections,
       .level_update_func = [&game](int level,
                                    const tui_node& button) { level_update_func(game.levels, level, button); },
       .level_tapped_func = [on_tap = std::move(listening.on_tap)](int level,

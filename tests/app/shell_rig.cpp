@@ -34,12 +34,6 @@ void shell_rig::open_level(int level) {
   player().wait_for_popup(app::popup_name::level_start);
 }
 
-tools::level_state shell_rig::play_from_map(int level) {
-  open_level(level);
-  player().tap("btn_play");
-  return player().play_level();
-}
-
 void shell_rig::run_out_of_moves(int level) {
   make_hopeless(level);
   player().start_level(level);

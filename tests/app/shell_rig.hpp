@@ -22,8 +22,6 @@ public:
   void open_map_at(int level);
   /// Taps the level's button, and waits for its popup.
   void open_level(int level);
-  /// From the map: taps the level and Play, and plays until it ends.
-  tools::level_state play_from_map(int level);
   /// Enters a level at once and plays until the moves have run out.
   void run_out_of_moves(int level);
   /// Reports a win of that level as the play screen would, and waits until the popup takes presses.

@@ -3,6 +3,7 @@
 
 #include "app/shell_rig.hpp"
 #include "mod_game_utils.hpp"
+#include "scn_mainmenu.hpp"
 
 namespace {
 
@@ -77,6 +78,14 @@ TEST(shell, hints_start_from_the_app_info_and_never_go_below_none) {
   shell.set_hint(-2);
   EXPECT_EQ(shell.get_hint(), 0);
   EXPECT_EQ(shell.get_level_title(), "Level 1-1");
+  EXPECT_EQ(mod_game_utils::game_res(rig.game(), "/res/ccb/pop_rate.tui"), "res/ccb/pop_rate.tui");
+}
+
+TEST(shell, the_title_saves_the_frames_of_a_pieces_idle_animation) {
+  shell_rig rig;
+  dynamic_cast<scn_mainmenu&>(*rig.runtime().scenes.current()).anim_pieces_to_gifs();
+  rig->wait(3200ms);
+  EXPECT_TRUE(rig.runtime().files.exists("118_2.png", platform::folder::temporary));
 }
 
 TEST(shell, the_maps_banner_slides_in_and_out_and_leaves_nothing_behind) {
