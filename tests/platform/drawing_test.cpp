@@ -111,7 +111,8 @@ TEST_F(drawing, a_hole_cuts_its_canvas_alone_and_survives_saving) {
 }
 
 TEST_F(drawing, trimmed_frames_keep_their_place_and_nine_slices_their_corners) {
-  const auto options = sheet_options::from_json(R"({"sheetContentWidth": 32, "sheetContentHeight": 32, "frames": [
+  const auto options =
+      sheet_options::from_json(R"({"sheetContentWidth": 32, "sheetContentHeight": 32, "frames": [
     {"x": 2, "y": 2, "width": 10, "height": 20, "sourceX": 25, "sourceY": 5, "sourceWidth": 40, "sourceHeight": 40}
   ]})"_json);
   auto& piece = root.add<image>(std::make_shared<image_sheet>(picture({64, 64}, red), options.value()), 1);
@@ -121,13 +122,15 @@ TEST_F(drawing, trimmed_frames_keep_their_place_and_nine_slices_their_corners) {
   EXPECT_FALSE(piece.set_frame(2));
   EXPECT_FALSE(sheet_options::from_json(R"({"frames": [{"x": "0"}]})"_json));
 
-  const auto& panel = root.add<nine_slice>(picture({30, 60}, red), size{30, 60}, insets{10, 20, 10, 20}, size{100, 100});
+  const auto& panel =
+      root.add<nine_slice>(picture({30, 60}, red), size{30, 60}, insets{10, 20, 10, 20}, size{100, 100});
   EXPECT_EQ(panel.piece(0).content_bounds(), (rect{-50, -50, 10, 20}));
   EXPECT_EQ(panel.piece(4).content_bounds(), (rect{-40, -30, 80, 60}));
 }
 
 TEST_F(drawing, text_wraps_aligns_and_is_rasterised_for_the_size_it_is_shown_at) {
-  auto& label = root.add<text>(text_options{.text = "one two three", .font_size = 30, .width = 130, .align = text_align::right});
+  auto& label = root.add<text>(
+      text_options{.text = "one two three", .font_size = 30, .width = 130, .align = text_align::right});
   label.set_position({100, 100});
   EXPECT_EQ(label.line_count(), 2U);
   const rect ink = ink_of(rig.host().screenshot());
@@ -144,13 +147,17 @@ TEST_F(drawing, text_wraps_aligns_and_is_rasterised_for_the_size_it_is_shown_at)
 }
 
 TEST_F(drawing, sprites_and_emitters_follow_the_clock) {
-  const auto sheet = std::make_shared<image_sheet>(picture({40, 10}, red), sheet_options::grid({40, 10}, {10, 10}, 4));
-  auto& walker = root.add<sprite>(sheet, sprite_sequence{.start = 2, .count = 3, .time = 300ms, .loop_count = 2});
+  const auto sheet =
+      std::make_shared<image_sheet>(picture({40, 10}, red), sheet_options::grid({40, 10}, {10, 10}, 4));
+  auto& walker =
+      root.add<sprite>(sheet, sprite_sequence{.start = 2, .count = 3, .time = 300ms, .loop_count = 2});
   walker.play();
-  auto& burst = root.add<emitter>(
-      emitter_params::from_json(R"({"maxParticles": 12, "duration": 0.05, "particleLifespan": 0.5, "speed": 100,
-                                    "startParticleSize": 10, "finishParticleSize": 10})"_json).value(),
-      picture({8, 8}, red));
+  auto& burst =
+      root.add<emitter>(emitter_params::from_json(
+                            R"({"maxParticles": 12, "duration": 0.05, "particleLifespan": 0.5, "speed": 100,
+                                    "startParticleSize": 10, "finishParticleSize": 10})"_json)
+                            .value(),
+                        picture({8, 8}, red));
   burst.set_position({100, 100});
 
   rig.host().advance(350ms);

@@ -47,7 +47,8 @@ struct real_http : testing::Test {
 };
 
 TEST_F(real_http, answers_and_failures) {
-  const auto echo = ask({.method = "POST", .url = address + "/echo", .headers = {{"X-name", "finch"}}, .body = "a=1"});
+  const auto echo =
+      ask({.method = "POST", .url = address + "/echo", .headers = {{"X-name", "finch"}}, .body = "a=1"});
   EXPECT_TRUE(echo.is_success());
   EXPECT_EQ(echo.body, "finch:a=1");
 

@@ -28,9 +28,11 @@ struct scene_changes : testing::Test {
   }
 
   void note(const std::string& name, const scene_event& event) {
-    constexpr std::array phases{" create", " will_enter", " enter", " will_exit", " exit", " did_exit", " destroy"};
+    constexpr std::array phases{" create", " will_enter", " enter",  " will_exit",
+                                " exit",   " did_exit",   " destroy"};
     const int* record = event.params_as<int>();
-    const std::string line = name + phases.at(static_cast<int>(event.phase)) + (record ? std::to_string(*record) : "");
+    const std::string line =
+        name + phases.at(static_cast<int>(event.phase)) + (record ? std::to_string(*record) : "");
     heard.push_back(line);
     if (react) react(line);
   }
@@ -53,7 +55,8 @@ TEST_F(scene_changes, a_scene_loaded_ahead_is_created_once_or_destroyed_unseen) 
   scenes.load_scene("b", 1);
   EXPECT_FALSE(scenes.get_scene("b")->isVisible);
   scenes.goto_scene("b", {.params = 2});
-  EXPECT_THAT(heard, ElementsAre("c create", "c destroy", "b create1", "a will_exit", "a exit", "b will_enter2"));
+  EXPECT_THAT(heard,
+              ElementsAre("c create", "c destroy", "b create1", "a will_exit", "a exit", "b will_enter2"));
   EXPECT_TRUE(scenes.current()->isVisible);
 }
 
@@ -64,8 +67,9 @@ TEST_F(scene_changes, a_scene_may_leave_while_it_is_being_entered) {
   scenes.goto_scene("b");
   scenes.goto_scene("nowhere");
   rig.host().frame();
-  EXPECT_THAT(heard, ElementsAre("a will_exit", "a exit", "b create", "b will_enter", "a did_exit", "a destroy",
-                                 "b will_exit", "b exit", "c create", "c will_enter", "b did_exit", "b destroy", "c enter"));
+  EXPECT_THAT(heard, ElementsAre("a will_exit", "a exit", "b create", "b will_enter", "a did_exit",
+                                 "a destroy", "b will_exit", "b exit", "c create", "c will_enter",
+                                 "b did_exit", "b destroy", "c enter"));
   EXPECT_THAT(rig.errors, ElementsAre("there is no scene named nowhere"));
 }
 

@@ -32,7 +32,8 @@ TEST_F(passing_time, timers_fire_in_order_and_obey_their_handles_and_lifetimes) 
   host.frame();
   EXPECT_EQ(trace, "ab");
 
-  timer ticking = timers.every(100ms, life, [&] { trace += "t"; }, 3);
+  timer ticking = timers.every(
+      100ms, life, [&] { trace += "t"; }, 3);
   host.advance(150ms);
   ticking.pause();
   host.advance(1s);
@@ -47,7 +48,8 @@ TEST_F(passing_time, timers_fire_in_order_and_obey_their_handles_and_lifetimes) 
 TEST_F(passing_time, a_transition_starts_after_its_delay_and_ends_with_its_object) {
   auto& box = rig.root().add<rectangle>(rect{0, 0, 20, 20});
   auto& transitions = rig.runtime().transitions;
-  transitions.to(box, {.time = 200ms, .delay = 100ms, .delta = true, .x = 100, .onComplete = [&] { trace += "done"; }});
+  transitions.to(
+      box, {.time = 200ms, .delay = 100ms, .delta = true, .x = 100, .onComplete = [&] { trace += "done"; }});
   box.x = 50;
   host.advance(200ms);
   EXPECT_FLOAT_EQ(box.x, 100);
@@ -69,7 +71,9 @@ TEST_F(passing_time, a_handler_may_remove_its_own_object_and_the_group_around_it
   button.on_touch([&, words = std::string(100, 'x')](const touch_event&) {
     popup.remove_self();
     button.remove_self();
-    popup.add<rectangle>(rect{0, 0, 100, 100}).on_touch([&](const touch_event&) { return trace += "!", true; });
+    popup.add<rectangle>(rect{0, 0, 100, 100}).on_touch([&](const touch_event&) {
+      return trace += "!", true;
+    });
     trace += words.substr(0, 1);
     return false;
   });
