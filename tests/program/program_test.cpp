@@ -72,9 +72,7 @@ protected:
 
   child_process start(texts arguments, const std::string& display = "SDL_VIDEODRIVER=offscreen") const {
     arguments.insert(arguments.begin(), program_);
-    return {
-        arguments,
-        {"HOME=" + home_.string(), "XDG_RUNTIME_DIR=" + home_.string(), "SDL_AUDIODRIVER=dummy", display}};
+    return {arguments, {"HOME=" + home_.string(), "SDL_AUDIODRIVER=dummy", display}};
   }
 
   static void expect_refusal(child_process game, const std::string& reason) {

@@ -6,6 +6,7 @@
 
 #include <SDL_mixer.h>
 
+#include "platform/desktop/quiet_stderr.hpp"
 #include "platform/desktop/sdl.hpp"
 
 namespace platform {
@@ -137,6 +138,7 @@ private:
 }  // namespace
 
 std::unique_ptr<audio_device> open_audio() {
+  const quiet_stderr probing;
   auto device = std::make_unique<sdl_audio>();
   if (device->is_open()) return device;
   return std::make_unique<no_audio>();

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/desktop/quiet_stderr.hpp"
 #include "platform/desktop/startup_error.hpp"
 
 namespace platform {
@@ -57,6 +58,7 @@ std::unique_ptr<sdl_renderer> sdl_renderer::in_window(const std::string& title, 
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  const quiet_stderr probing;
   std::unique_ptr<sdl_renderer> made(new sdl_renderer);
 
   // Without a display SDL falls back on a driver that shows nothing.
