@@ -21,7 +21,8 @@ public:
   /// The handler gets each good configuration reply.
   void init(reply_callback on_configuration) { on_configuration_ = std::move(on_configuration); }
 
-  /// Plans the configuration request in place of any planned before, unless the last good reply is too recent.
+  /// Plans the configuration request in place of any planned before, unless the last good reply is too
+  /// recent.
   void request_delay_send(platform::milliseconds delay = platform::milliseconds{2000});
   /// One at a time. A failure is tried again 20 seconds later.
   void request_send();

@@ -107,7 +107,8 @@ TEST_F(analytics, the_records_of_levels_arrive_in_order_with_their_counters) {
 
 TEST_F(analytics, an_odd_state_file_and_a_callers_values_reach_the_records) {
   rig->levels.set_level_clear(1, 1);
-  write_gta_file(rig->files, "gta_params.jsn", support::json(R"({"open_count": 2147483647, "items": "none"})"));
+  write_gta_file(rig->files, "gta_params.jsn",
+                 support::json(R"({"open_count": 2147483647, "items": "none"})"));
   start_tracker();
   rig->tracker.set_info({.others = {{"max_level", 7}, {"sys_ver", "Test OS"}}});
   rig.host().suspend();

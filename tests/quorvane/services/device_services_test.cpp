@@ -43,7 +43,8 @@ TEST(game_network, tells_the_login_state_now_and_once_more_at_the_next_result) {
   support::scripted_game_network network;
   framework_rig rig({.platform = {.device = device_profile::iphone(), .games = &network}});
   std::string heard;
-  rig->gamenetworks.checkGameCenterLogin(rig.life, [&] { heard += "in "; }, [&] { heard += "out "; });
+  rig->gamenetworks.checkGameCenterLogin(
+      rig.life, [&] { heard += "in "; }, [&] { heard += "out "; });
   EXPECT_FALSE(rig->gamenetworks.showBoard());
 
   rig->data.set(category::appparams, "gamecenter_leadboard_id", "best");

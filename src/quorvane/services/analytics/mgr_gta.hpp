@@ -124,7 +124,9 @@ public:
 
   void trackevent_fb_conn_begin() { track_with_origin("fb_conn_begin"); }
   void trackevent_fb_conn_end(bool connected, text user_id = {}, std::size_t friends = 0);
-  void trackevent_fb_conn_end_succ(text user_id, std::size_t friends) { trackevent_fb_conn_end(true, user_id, friends); }
+  void trackevent_fb_conn_end_succ(text user_id, std::size_t friends) {
+    trackevent_fb_conn_end(true, user_id, friends);
+  }
   void trackevent_fb_conn_end_fail() { trackevent_fb_conn_end(false); }
   void trackevent_fb_ask() { track_with_origin("fb_ask"); }
   void trackevent_fb_send() { track_with_origin("fb_send"); }
