@@ -10,10 +10,10 @@ namespace platform {
 headless::headless(const headless_options& options) : clock_(options.epoch_seconds), real_http_(open_http()) {
   auto renderer = std::make_unique<sdl_graphics>();
   renderer->on_error = [this](std::string_view message) { runtime_->stage.error.emit(message); };
-  graphics_ = std::move(renderer);
+  offscreen_ = std::move(renderer);
   runtime_ = std::make_unique<platform::runtime>(host_devices{
       .clock = clock_,
-      .graphics = *graphics_,
+      .graphics = options.graphics ? *options.graphics : *offscreen_,
       .audio = options.audio ? *options.audio : no_audio_,
       .http = options.http ? *options.http : *real_http_,
       .services = options.services ? *options.services : no_services_.all(),
@@ -33,6 +33,7 @@ void headless::advance(milliseconds time) {
     time -= step;
     clock_.advance(step);
     runtime_->run_frame();
+    frame_ended.emit();
   }
 }
 
@@ -84,11 +85,11 @@ bitmap headless::screenshot(float scale) {
   for (const point corner : {point{}, point{2 * screen.width, 0}, point{0, 2 * screen.height}}) {
     list.vertices.push_back({corner, {0, 0, 0, 255}});
   }
-  return graphics_->render(list);
+  return runtime_->assets.graphics().render(list);
 }
 
 bool headless::save_screenshot(const std::filesystem::path& file, float scale) {
-  return !write_file(file, graphics_->encode_png(screenshot(scale)));
+  return !write_file(file, runtime_->assets.graphics().encode_png(screenshot(scale)));
 }
 
 }  // namespace platform

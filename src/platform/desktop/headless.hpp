@@ -18,7 +18,8 @@ struct headless_options {
   std::uint64_t seed = 1;
   std::int64_t epoch_seconds = virtual_clock::default_epoch;
 
-  /// Stand-ins, which must outlive the host. Without them: no sound card, real HTTP, no outside service.
+  /// Stand-ins, which must outlive the host. Without them: no window, no sound card, real HTTP, no outside service.
+  platform::graphics* graphics = nullptr;
   audio_device* audio = nullptr;
   http_client* http = nullptr;
   std::optional<outside_services> services;
@@ -33,6 +34,9 @@ public:
 
   platform::runtime& runtime() { return *runtime_; }
   virtual_clock& clock() { return clock_; }
+
+  /// For a caller that wants to see, or to show, every frame.
+  signal<> frame_ended;
 
   /// Runs frames for exactly that long; the last one may be short.
   void advance(milliseconds time);
@@ -62,7 +66,7 @@ public:
 
 private:
   virtual_clock clock_;
-  std::unique_ptr<graphics> graphics_;
+  std::unique_ptr<graphics> offscreen_;
   no_audio no_audio_;
   std::unique_ptr<http_client> real_http_;
   absent_services no_services_;

@@ -96,6 +96,12 @@ bitmap sdl_graphics::render(const draw_list& list) {
   return pixels;
 }
 
+void sdl_graphics::upload(const draw_list& list) {
+  for (const draw_command& command : list.commands) {
+    if (command.source) uploaded(*command.source);
+  }
+}
+
 void sdl_graphics::present(const draw_list& list, SDL_Point origin) {
   renderer().present(list, origin, [this](texture& picture) { return uploaded(picture); });
 }

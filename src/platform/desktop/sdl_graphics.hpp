@@ -27,6 +27,8 @@ public:
   std::size_t texture_bytes() const override;
 
   sdl_renderer& renderer();
+  /// Hands the renderer those of the list's pictures that it lacks, waiting for any that is still being decoded.
+  void upload(const draw_list& list);
   void present(const draw_list& list, SDL_Point origin);
 
 private:

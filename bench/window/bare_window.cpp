@@ -1,0 +1,11 @@
+// The baseline: the game's window and renderer with nothing in it. It shows black frames until it is closed.
+#include "platform/desktop/sdl_renderer.hpp"
+
+int main() {
+  constexpr int frame_ms = 33;
+  const auto renderer = platform::sdl_renderer::in_window("Bare window", {640, 1136});
+  const platform::draw_list nothing{.size = renderer->output_size()};
+  for (SDL_Event event{}; event.type != SDL_QUIT; SDL_WaitEventTimeout(&event, frame_ms)) {
+    renderer->present(nothing, {}, {});
+  }
+}
