@@ -11,6 +11,7 @@ from .raster import decode, encode
 
 PADDING = 2
 LARGEST_PAGE = 4096
+_WIDTH_STEP = 16
 
 
 @dataclass
@@ -25,22 +26,32 @@ class Slot:
 
 
 def pack(frames, trims, density):
-    """Lays the frames on shelves, tallest first, on whole content units. Returns their slots and the page size."""
+    """Lays the frames out on whole content units, on the page that wastes least. Returns their slots and its size."""
     slots = [_slot(decode(frame), trim, density) for frame, trim in zip(frames, trims)]
     margin = PADDING * density
-    area = sum((slot.image.width + 2 * margin) * (slot.image.height + 2 * margin) for slot in slots)
-    width = max(math.isqrt(area * 11 // 10), *(slot.image.width + 2 * margin for slot in slots))
-    width = min(_round_up(width, density), LARGEST_PAGE)
-    x = y = bottom = 0
-    for slot in sorted(slots, key=lambda slot: -slot.image.height):
-        if x + slot.image.width + 2 * margin > width:
-            x, y = 0, bottom
-        slot.x, slot.y = x + margin, y + margin
-        x += _round_up(slot.image.width, density) + 2 * margin
-        bottom = max(bottom, y + _round_up(slot.image.height, density) + 2 * margin)
-    if bottom > LARGEST_PAGE:
+    tallest_first = sorted(slots, key=lambda slot: -slot.image.height)
+    boxes = [[_round_up(side, density) + 2 * margin for side in slot.image.size] for slot in tallest_first]
+    widths = range(max(width for width, _ in boxes), LARGEST_PAGE + 1, _WIDTH_STEP)
+    fitting = [(size, corners) for size, corners in (_shelve(boxes, width) for width in widths)
+               if size[1] <= LARGEST_PAGE]
+    if not fitting:
         raise ValueError(f"a sheet of {len(slots)} frames is larger than {LARGEST_PAGE} pixels: split it")
-    return slots, (width, bottom)
+    size, corners = min(fitting, key=lambda page: math.prod(page[0]))
+    for slot, (x, y) in zip(tallest_first, corners):
+        slot.x, slot.y = x + margin, y + margin
+    return slots, size
+
+
+def _shelve(boxes, page_width):
+    """Puts each box on the first shelf that has room. Returns the size that they take, and their corners."""
+    filled, corners, bottom = {}, [], 0
+    for width, height in boxes:
+        top = next((top for top, used in filled.items() if used + width <= page_width), bottom)
+        left = filled.get(top, 0)
+        corners.append((left, top))
+        filled[top] = left + width
+        bottom = max(bottom, top + height)
+    return (max(filled.values()), bottom), corners
 
 
 def sheet_page(trims, density, *frames):

@@ -31,7 +31,7 @@ class Resources:
         if name.endswith(".jpg"):
             self.job(name, raster.render_jpeg, drawing, density, quality)
         else:
-            self.job(name, raster.render_png, drawing, density)
+            self.job(name, raster.render_plain_png, drawing, density)
         return Image("", name, width, height, density)
 
     def sheet(self, name, density=2, preload=None):

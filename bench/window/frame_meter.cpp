@@ -31,24 +31,29 @@ void frame_meter::show_frame() {
   times.pictures = lap();
   window_.present(list_, {});
   times.drawing = lap();
+  window_.upload_ahead();
+  times.pictures += lap();
 
   // Pictures are decoded in the background meanwhile, and must get no more time for it than in the game.
   SDL_PumpEvents();
   std::this_thread::sleep_until(frame_began_ + platform::headless::frame_time);
-  skip();
+  frame_began_ = clock::now();
 }
 
 void frame_meter::print_table() const {
-  fmt::print("| ms | frames | worst own work | (update + pictures) | median frame | 99th percentile | worst frame |\n");
+  fmt::print(
+      "| ms | frames | worst own work | (update + pictures) | median frame | 99th percentile | worst frame "
+      "|\n");
   fmt::print("|---|--:|--:|--:|--:|--:|--:|\n");
   for (auto [name, frames] : rows_) {
     const frame_times worst = std::ranges::max(frames, {}, &frame_times::own);
     std::ranges::sort(frames, {}, &frame_times::whole);
     const std::size_t count = frames.size();
-    fmt::print("| {} | {} | {:.1f} | {:.1f} + {:.1f} | {:.1f} | {:.1f} | {:.1f} |\n", name, count, worst.own(),
-               worst.update, worst.pictures, frames[count / 2].whole(), frames[count * 99 / 100].whole(),
-               frames.back().whole());
+    fmt::print("| {} | {} | {:.1f} | {:.1f} + {:.1f} | {:.1f} | {:.1f} | {:.1f} |\n", name, count,
+               worst.own(), worst.update, worst.pictures, frames[count / 2].whole(),
+               frames[count * 99 / 100].whole(), frames.back().whole());
   }
+  fmt::print("\n");
 }
 
 }  // namespace bench

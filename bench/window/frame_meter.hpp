@@ -17,8 +17,6 @@ public:
 
   /// The frames of `steps` make one row of the table.
   void measure(std::string name, const std::function<void()>& steps);
-  /// Leaves out what has happened since the last frame: it was the benchmark's own work.
-  void skip() { frame_began_ = clock::now(); }
   void print_table() const;
 
 private:

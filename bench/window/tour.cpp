@@ -25,8 +25,14 @@ public:
   tour(platform::headless& host, platform::sdl_graphics& window, const app::context& game)
       : game_(game), player_(host, game), meter_(host, window) {}
 
-  void run() {
+  void as_a_new_player() {
     first_level();
+    player_.reach_level(game_.levels.get_total_level_count());
+    meter_.print_table();
+  }
+
+  void with_every_level_reached() {
+    start();
     full_map();
     popups_of_the_map();
     late_level();
@@ -34,9 +40,14 @@ public:
   }
 
 private:
-  void first_level() {
+  void start() {
+    player_.wait(platform::headless::frame_time);  // the first frame is a measurement of its own
     meter_.measure("title", [&] { player_.wait(2500ms); });
     meter_.measure("main menu", [&] { enter(scene_name::map); });
+  }
+
+  void first_level() {
+    start();
     meter_.measure("loading, level 1, tutorial", [&] {
       player_.tap("btn_play");
       player_.wait_for_turn();
@@ -51,13 +62,9 @@ private:
   }
 
   void full_map() {
-    const int last = game_.levels.get_total_level_count();
-    player_.reach_level(last);
-    meter_.skip();
-    meter_.measure("loading, full map", [&] {
-      game_.shell.travel_to_map({});
-      enter(scene_name::loading);
-      enter(scene_name::map);
+    meter_.measure("full map", [&] {
+      player_.tap("btn_play");
+      player_.wait(1s);
     });
     meter_.measure("scrolling the map end to end", [&] {
       dynamic_cast<app::scn_map&>(*game_.runtime.scenes.current()).trail()->view().scroll_to_level(1, 15s);
@@ -66,9 +73,10 @@ private:
   }
 
   void popups_of_the_map() {
-    for (const auto name : {popup_name::settings, popup_name::get_lives, popup_name::rate,
-                            popup_name::congratulations, popup_name::facebook_login, popup_name::facebook_logout,
-                            popup_name::facebook_conn_fail, popup_name::send_lives, popup_name::message}) {
+    for (const auto name :
+         {popup_name::settings, popup_name::get_lives, popup_name::rate, popup_name::congratulations,
+          popup_name::facebook_login, popup_name::facebook_logout, popup_name::facebook_conn_fail,
+          popup_name::send_lives, popup_name::message}) {
       meter_.measure(std::string(name), [&] { show(name); });
       close();
     }
@@ -79,7 +87,6 @@ private:
   void late_level() {
     constexpr int level = 120;
     game_.levels.set_current_levelid(level);
-    meter_.skip();
     meter_.measure("level's popup", [&] { show(popup_name::level_start, app::level_start_params{level}); });
     meter_.measure("loading, level 120", [&] {
       player_.tap("btn_play");
@@ -90,7 +97,8 @@ private:
       player_.wait_for_popup(popup_name::paused);
     });
     close();
-    meter_.measure("booster shop", [&] { show(popup_name::buy_item, app::buy_item_params{game::boost::arrow}); });
+    meter_.measure("booster shop",
+                   [&] { show(popup_name::buy_item, app::buy_item_params{game::boost::arrow}); });
     close();
     meter_.measure("quit", [&] {
       player_.back();
@@ -99,6 +107,14 @@ private:
     close();
     meter_.measure("playing level 120, out of moves", [&] { player_.play_level(tools::random_player); });
     meter_.measure("level lost", [&] { open(popup_name::level_failed, "btn_giveup"); });
+    meter_.measure("loading, full map", [&] {
+      player_.tap("btn_close");
+      enter(scene_name::map);
+    });
+    meter_.measure("a late win", [&] {
+      game_.shell.level_clear({.stars = 3, .score = 100'000}, game_.levels.get_total_level_count());
+      player_.wait(3s);
+    });
   }
 
   void enter(std::string_view scene) {
@@ -133,12 +149,15 @@ void run_tour(const std::string& edition) {
 
   platform::sdl_graphics window(platform::sdl_renderer::in_window("Tour", {640, 1136}));
   const auto audio = platform::open_audio();
-  platform::headless host({.folders = platform::folder_paths::below(saves, build / "share/tessarune" / edition),
-                           .graphics = &window,
-                           .audio = audio.get()});
-  const app::application game(host.runtime());
-  host.start();
-  tour(host, window, game.game()).run();
+  for (const auto visit : {&tour::as_a_new_player, &tour::with_every_level_reached}) {
+    platform::headless host(
+        {.folders = platform::folder_paths::below(saves, build / "share/tessarune" / edition),
+         .graphics = &window,
+         .audio = audio.get()});
+    const app::application game(host.runtime());
+    host.start();
+    (tour(host, window, game.game()).*visit)();
+  }
 }
 
 }  // namespace

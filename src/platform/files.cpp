@@ -53,11 +53,11 @@ private:
   int number_;
 };
 
-std::error_code write_and_flush(const fs::path& file, std::string_view content) {
+std::error_code write_draft(const fs::path& file, std::string_view content, durability wanted) {
   const descriptor out(file, O_WRONLY | O_CREAT | O_TRUNC);
   if (!out.is_open()) return last_error();
   if (const auto error = out.write_all(content)) return error;
-  return out.flush();
+  return wanted == durability::on_disk ? out.flush() : std::error_code();
 }
 
 }  // namespace
@@ -123,9 +123,13 @@ std::optional<std::string> read_file(const fs::path& file) {
   return in.is_open() ? in.read_all() : std::nullopt;
 }
 
-std::error_code write_file(const fs::path& file, std::string_view content) {
+std::error_code write_file(const fs::path& file, std::string_view content, durability wanted) {
+  std::error_code error;
+  // Many a save changes nothing, and reading costs far less than waiting for the disk.
+  if (fs::is_regular_file(file, error) && read_file(file) == content) return {};
+
   const fs::path draft = fs::path(file) += ".writing";
-  std::error_code error = write_and_flush(draft, content);
+  error = write_draft(draft, content, wanted);
   if (!error) fs::rename(draft, file, error);
   if (error) ::unlink(draft.c_str());
   return error;

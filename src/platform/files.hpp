@@ -27,6 +27,9 @@ struct folder_paths {
   static folder_paths below(const std::filesystem::path& data, std::filesystem::path resources);
 };
 
+/// A written file always outlives the program's death; one that is `on_disk` outlives a power cut too.
+enum class durability { on_disk, disposable };
+
 class file_system {
 public:
   /// Makes the writable folders that are missing.
@@ -54,7 +57,8 @@ std::optional<std::string> read_file(const std::filesystem::path& file);
 
 /// Replaces the file whole, or leaves it as it was: the content is written beside it, flushed to the disk
 /// and renamed. The result is the error, if any.
-[[nodiscard]] std::error_code write_file(const std::filesystem::path& file, std::string_view content);
+[[nodiscard]] std::error_code write_file(const std::filesystem::path& file, std::string_view content,
+                                         durability wanted = durability::on_disk);
 
 [[nodiscard]] std::error_code append_file(const std::filesystem::path& file, std::string_view content);
 

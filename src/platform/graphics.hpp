@@ -24,13 +24,16 @@ struct bitmap {
 
 class texture {
 public:
-  explicit texture(pixel_size size) : size_(size) {}
+  explicit texture(pixel_size size, bool is_opaque = false) : size_(size), is_opaque_(is_opaque) {}
   virtual ~texture() = default;
 
   pixel_size size() const { return size_; }
+  /// Known to have no pixel that anything shows through.
+  bool is_opaque() const { return is_opaque_; }
 
 private:
   pixel_size size_;
+  bool is_opaque_;
 };
 
 using texture_ptr = std::shared_ptr<texture>;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/desktop/plain_png.hpp"
 #include "platform/display/emitter.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/shapes.hpp"
@@ -110,6 +111,24 @@ TEST_F(drawing, a_hole_cuts_its_canvas_alone_and_survives_saving) {
   EXPECT_THAT(saved.at(10, 10), is_pixel(255, 0, 0, 128));
 }
 
+TEST_F(drawing, only_an_opaque_cover_of_the_whole_screen_drops_what_lies_below) {
+  const auto shows_through = [&](rect box, const std::function<void(rectangle&)>& change) {
+    root.remove_children();
+    root.add<image>(picture({10, 10}, red));
+    change(root.add<rectangle>(box, blue));
+    draw_list list;
+    rig.stage().paint(list, {200, 200});
+    return list.commands.front().source != nullptr;
+  };
+  const rect screen = rig.stage().content_rect();
+  EXPECT_FALSE(shows_through(screen, [](rectangle&) {}));
+  EXPECT_TRUE(shows_through({1, 0, 300, 300}, [](rectangle&) {}));
+  EXPECT_TRUE(shows_through(screen, [](rectangle& cover) { cover.alpha = 0.9F; }));
+  EXPECT_TRUE(shows_through(screen, [](rectangle& cover) { cover.rotation = 45; }));
+  EXPECT_TRUE(shows_through(screen, [](rectangle& cover) { cover.blendMode = blend_mode::add; }));
+  EXPECT_TRUE(shows_through(screen, [&](rectangle& cover) { cover.set_mask(picture({200, 200}, red)); }));
+}
+
 TEST_F(drawing, trimmed_frames_keep_their_place_and_nine_slices_their_corners) {
   const auto options =
       sheet_options::from_json(R"({"sheetContentWidth": 32, "sheetContentHeight": 32, "frames": [
@@ -168,6 +187,18 @@ TEST_F(drawing, sprites_and_emitters_follow_the_clock) {
   EXPECT_EQ(walker.frame(), 4);
   EXPECT_FALSE(walker.is_playing());
   EXPECT_EQ(burst.particle_count(), 0U);
+}
+
+TEST(plain_png, reads_back_what_was_written_and_refuses_a_cut_file) {
+  const bitmap pixels{{1, 2}, {1, 2, 3, 4, 250, 0, 7, 255}};
+  const std::string file = encode_plain_png(pixels);
+  EXPECT_EQ(decode_plain_png(file, pixels.size).value().bytes, pixels.bytes);
+  EXPECT_FALSE(decode_plain_png(file, {2, 1}));
+
+  constexpr std::size_t after_the_pixels = 16;
+  for (std::size_t length = 0; length < file.size() - after_the_pixels; ++length) {
+    EXPECT_FALSE(decode_plain_png(file.substr(0, length), pixels.size)) << length;
+  }
 }
 
 TEST_F(drawing, what_is_no_picture_is_refused_and_a_damaged_one_is_reported_once) {

@@ -18,7 +18,6 @@ _PAPER_TOP = 30
 _MASCOT_SIZE = 160
 _MASCOT_HEADROOM = 186
 _RIBBON_HEADROOM = 50
-_LARGE_AREA = 130 * 130
 _MASCOTS = {"gloamfinch": "finch", "tarnwhistle": "marmot"}
 
 
@@ -30,14 +29,10 @@ def mascot_drawing(edition, mood, size, **placing):
 class DialogKit(Kit):
     """Within a dialog, x counts from the middle of the panel and y from its top edge."""
 
+    LARGE_AREA = 130 * 130
+
     def __init__(self, res):
         super().__init__(res, "images/ui/popups.jsn")
-
-    def sheet_for(self, frame_name, area):
-        """A large frame gets a sheet to itself, so that a popup loads little that it does not show."""
-        if area > _LARGE_AREA:
-            return self.res.sheet(f"images/ui/{frame_name}.jsn")
-        return super().sheet_for(frame_name, area)
 
     def dialog(self, name, *content, height, paper_end, title="", mood=None, ribbon=True, close=True, behind=None,
                footroom=0, entrance=False, autoplay=None):

@@ -14,13 +14,16 @@ GOLD = "#ffd23c"
 class Kit:
     """Every method takes the keys common to all nodes (id, at, visible, ...) and returns a node."""
 
+    LARGE_AREA = 150 * 150
+
     def __init__(self, res, sheet="images/ui/kit.jsn"):
         self.res = res
         self.palette = res.palette
         self._sheet = sheet
 
     def sheet_for(self, frame_name, area):
-        return self.res.sheet(self._sheet)
+        """A large frame gets a sheet to itself, so that a screen loads little that it does not show."""
+        return self.res.sheet(f"images/ui/{frame_name}.jsn" if area > self.LARGE_AREA else self._sheet)
 
     def frame(self, name, width, height, body, trim=True, state=""):
         """A frame of the kit's sheet, drawn around 0,0. `state` tells apart the looks of one thing."""

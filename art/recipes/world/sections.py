@@ -23,6 +23,7 @@ _HILL_WIDTH, _HILL_HEIGHT = 1400, 480
 _HILL_SPACING = SECTION // 3
 _HILL_STRETCH = 2
 """Hills are soft enough to be stored at half size."""
+_LANDMARK_AREA = 120_000
 _SWAYING = {"broadleaf", "apple-tree", "blossom-tree", "birch", "willow", "reeds", "lupins", "fern"}
 
 
@@ -109,6 +110,10 @@ class _Painter:
         return group(sprite(shade, at=(x, _MAP_HEIGHT / 2), scale=(facing, _MAP_HEIGHT / height))
                      for x, facing in ((width / 2, 1), (SECTION - width / 2, -1)))
 
+    def _own_sheet(self, name):
+        """For a large frame: small sheets waste no room, and are decoded side by side."""
+        return self._res.sheet(f"images/map/{name}.jsn", density=1)
+
     def _view(self):
         theme, height = self._theme, LAND_TOP + 10
         drawing = terrain.skyline(theme, theme.backgrounds[0][0], round(SECTION / ZOOM) + 1, (LAND_TOP - 150) / ZOOM)
@@ -127,9 +132,9 @@ class _Painter:
 
     def _bend(self, bend):
         shift = abs(bend.shift)
-        image = self._land.add(f"bend_{shift}_{bend.rise}", shift + 2 * trail.HALF_WIDTH + 32,
-                               bend.rise + 2 * trail.OVERLAP,
-                               trail.bend_drawing(shift, bend.rise, self._theme.trail), centred=True)
+        name = f"bend_{shift}_{bend.rise}"
+        image = self._own_sheet(name).add(name, shift + 2 * trail.HALF_WIDTH + 32, bend.rise + 2 * trail.OVERLAP,
+                                          trail.bend_drawing(shift, bend.rise, self._theme.trail), centred=True)
         return sprite(image, at=bend.middle, scale=(-1 if bend.shift < 0 else 1, 1))
 
     def _prop(self, placed, top):
@@ -137,7 +142,8 @@ class _Painter:
         name = "_".join([prop.drawing, prop.colour[1:], f"{prop.scale:g}", *placed.caption.lower().split()])
         caption = svg.text(placed.caption, 17.5 * ZOOM, y=-34 * ZOOM, outline="#5a2c10") if placed.caption else ""
         width, height = (2 * round((extent + _GLOW_MARGIN) * ZOOM) for extent in (prop.half_width, prop.height))
-        image = self._props.add(name, width, height, prop.drawn(scale=ZOOM) + caption, centred=True)
+        sheet = self._own_sheet(name) if width * height > _LANDMARK_AREA else self._props
+        image = sheet.add(name, width, height, prop.drawn(scale=ZOOM) + caption, centred=True)
         placing = {"at": (placed.x, placed.y), "scale": (-placed.scale if placed.mirrored else placed.scale,
                                                          placed.scale)}
         if part := ambience.moving_part(self._props, prop.drawing, ZOOM):

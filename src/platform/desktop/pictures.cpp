@@ -1,15 +1,15 @@
 #include "platform/desktop/pictures.hpp"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include <SDL_image.h>
+
+#include "platform/desktop/plain_png.hpp"
 
 namespace platform {
 namespace {
 
 constexpr std::uint32_t longest_side = 8192;
-constexpr std::string_view png_signature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view jpeg_signature = "\xff\xd8";
 
 /// 0 beyond the end.
@@ -56,25 +56,20 @@ std::optional<pixel_size> picture_size(std::string_view file_bytes) {
   return file_bytes.starts_with(jpeg_signature) ? jpeg_size(file_bytes) : std::nullopt;
 }
 
+bool is_opaque_picture(std::string_view file_bytes) {
+  return file_bytes.starts_with(jpeg_signature);
+}
+
 std::optional<bitmap> decode_picture(std::string_view file_bytes) {
   const auto expected = picture_size(file_bytes);
   if (!expected) return std::nullopt;
+  if (auto plain = decode_plain_png(file_bytes, *expected)) return plain;
+
   start_decoders();
   const surface_ptr surface(
       IMG_Load_RW(SDL_RWFromConstMem(file_bytes.data(), static_cast<int>(file_bytes.size())), 1));
   if (!surface || pixel_size{surface->w, surface->h} != *expected) return std::nullopt;
   return to_bitmap(*surface);
-}
-
-std::string encode_picture(const bitmap& pixels) {
-  start_decoders();
-  // No PNG is much larger than its pixels.
-  std::string file(pixels.bytes.size() + pixels.bytes.size() / 2 + 4096, '\0');
-  const std::unique_ptr<SDL_RWops, freed_by<SDL_RWclose>> out(
-      SDL_RWFromMem(file.data(), static_cast<int>(file.size())));
-  if (IMG_SavePNG_RW(as_surface(pixels).get(), out.get(), 0) != 0) throw std::runtime_error(SDL_GetError());
-  file.resize(SDL_RWtell(out.get()));
-  return file;
 }
 
 bitmap to_bitmap(SDL_Surface& surface) {

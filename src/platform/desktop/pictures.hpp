@@ -12,8 +12,9 @@ namespace platform {
 
 /// From the header alone. Nothing when it is neither PNG nor JPEG, or too large to be a texture.
 std::optional<pixel_size> picture_size(std::string_view file_bytes);
+/// From the header alone too: only a JPEG is known to be.
+bool is_opaque_picture(std::string_view file_bytes);
 std::optional<bitmap> decode_picture(std::string_view file_bytes);
-std::string encode_picture(const bitmap& pixels);
 
 bitmap to_bitmap(SDL_Surface& surface);
 /// A view of the pixels, which must outlive it.

@@ -1,8 +1,9 @@
-// The graphics interface on SDL. A texture is handed to the renderer when it is first drawn.
+// The graphics interface on SDL. A texture is handed to the renderer when it is first drawn, at the latest.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/desktop/sdl_renderer.hpp"
 #include "platform/graphics.hpp"
@@ -27,8 +28,12 @@ public:
   std::size_t texture_bytes() const override;
 
   sdl_renderer& renderer();
-  /// Hands the renderer those of the list's pictures that it lacks, waiting for any that is still being decoded.
+  /// Hands the renderer those of the list's pictures that it lacks, waiting for any that is still being
+  /// decoded.
   void upload(const draw_list& list);
+  /// For the time between two frames: hands over a few of the pictures that are decoded but not yet needed,
+  /// so that the frame which first shows them has less to do.
+  void upload_ahead();
   void present(const draw_list& list, SDL_Point origin);
 
 private:
@@ -40,6 +45,7 @@ private:
   /// Shared with the textures, which may be the last to go.
   std::shared_ptr<device> device_;
   bool decodes_ahead_;
+  std::vector<std::weak_ptr<lazy_texture>> decoding_;
 };
 
 }  // namespace platform

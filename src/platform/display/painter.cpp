@@ -17,13 +17,27 @@ painter::painter(draw_list& list, pixel_size output, const transform& to_pixels)
           .clip = {0, 0, static_cast<float>(output.width), static_cast<float>(output.height)}},
       list_(list) {
   list_.size = output;
+  empty_list();
+}
+
+void painter::empty_list() {
   list_.vertices.clear();
   list_.commands.clear();
+}
+
+bool painter::covers_everything(const rect& box) const {
+  if (now.is_on_layer || now.blend != blend_mode::normal || now.space.b != 0 || now.space.c != 0)
+    return false;
+  const rect covered = intersection(now.space.apply(box), now.clip);
+  // A pixel is drawn when its middle is covered.
+  constexpr float slack = 0.25F;
+  return covered.width >= list_.size.width - slack && covered.height >= list_.size.height - slack;
 }
 
 void painter::quad(const rect& box, color tint, const texture_ptr& source, const rect& uv) {
   const rgba ink = premultiplied(tint);
   if (ink[3] == 0 || !can_see(box)) return;
+  if (ink[3] == 255 && (!source || source->is_opaque()) && covers_everything(box)) empty_list();
   const auto [top_left, top_right, bottom_right, bottom_left] = corners_of(box, ink, uv);
   add(source, {top_left, top_right, bottom_right, top_left, bottom_right, bottom_left});
 }
@@ -80,6 +94,7 @@ void painter::add(const texture_ptr& source, std::initializer_list<vertex> trian
 
 void painter::begin_layer(const rect& box) {
   clip_to(box);
+  now.is_on_layer = true;
   now.alpha = 1;
   now.blend = blend_mode::normal;
   list_.commands.push_back({.type = draw_command::kind::begin_layer, .clip = now.clip});

@@ -17,6 +17,7 @@ public:
     float alpha = 1;
     blend_mode blend = blend_mode::normal;
     rect clip;
+    bool is_on_layer = false;
   };
 
   /// Puts the context back as it was.
@@ -60,6 +61,8 @@ public:
 private:
   using rgba = std::array<std::uint8_t, 4>;
 
+  void empty_list();
+  bool covers_everything(const rect& box) const;
   rgba premultiplied(color tint) const;
   vertex plain(point at, rgba ink) const { return {now.space.apply(at), ink, {}}; }
   std::array<vertex, 4> corners_of(const rect& box, rgba ink, const rect& uv) const;

@@ -44,7 +44,9 @@ json_value app_files::read_file_jsnobj(std::string_view name, folder dir) const 
 
 bool app_files::write_file_jsnobj(std::string_view name, folder dir, const json_value& document) const {
   const auto path = files_.path(name, dir);
-  const auto failure = platform::write_file(path, jsn_zzz_encode(document));
+  const auto wanted =
+      dir == folder::temporary ? platform::durability::disposable : platform::durability::on_disk;
+  const auto failure = platform::write_file(path, jsn_zzz_encode(document), wanted);
   if (failure) log_.error("cannot save", path.string(), failure.message());
   return !failure;
 }
