@@ -32,7 +32,9 @@ void scn_map::on_social_event(const quorvane::facebook_event& event) {
       break;
     case kind::login:
       show_connection(event.success);
-      if (!event.success) game_.shell.show_popup(popup_name::facebook_conn_fail);
+      // Several logins may fail together.
+      if (!event.success && !game_.popups.getScene(popup_name::facebook_conn_fail))
+        game_.shell.show_popup(popup_name::facebook_conn_fail);
       break;
     case kind::logout: break;
   }

@@ -13,6 +13,7 @@
 
 #include "game_support/game_rig.hpp"
 #include "program/child_process.hpp"
+#include "support/effort.hpp"
 
 namespace {
 
@@ -28,7 +29,7 @@ constexpr std::string_view easy_level = R"({"rows": 4, "cols": 4, "element_types
     "moves_limited": 8, "challenge": [{"element": 11, "count": 1}]})";
 
 int kills_in_a_series() {
-  return std::getenv("TESSARUNE_FULL") ? 200 / series_count : 3;
+  return support::is_full_run() ? 200 / series_count : 3;
 }
 
 /// In memory that the test shares with its children, where a kill cannot lose it.

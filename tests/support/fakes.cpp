@@ -67,6 +67,7 @@ void fake_http::request(platform::http_request request, platform::tie life, plat
 }
 
 void fake_http::poll(platform::milliseconds /*patience*/) {
+  if (hold) return;
   for (const call& each : std::exchange(pending_, {})) {
     if (!each.life.alive()) continue;
     const auto response = respond ? respond(each.request) : platform::http_response{.error = "no network"};

@@ -52,6 +52,8 @@ class fake_http : public platform::http_client {
 public:
   std::vector<platform::http_request> requests;
   std::function<platform::http_response(const platform::http_request&)> respond;
+  /// No answer comes while this is set.
+  bool hold = false;
 
   void request(platform::http_request request, platform::tie life, platform::http_callback on_done) override;
   std::size_t pending_count() const override { return pending_.size(); }

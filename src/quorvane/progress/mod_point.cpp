@@ -36,6 +36,8 @@ void mod_point::spend_point(int amount, const spend_options& options) {
 }
 
 void mod_point::offer_shop(const spend_options& options) {
+  // Between the steps below nothing covers the buy button. A press then starts them anew.
+  life_.renew();
   const auto open_shop = [this, how = options.point_list_params] { show(how); };
   if (core_.appinfo.get_appparams("point_not_enough_showalert").number() == 0.0) {
     open_shop();

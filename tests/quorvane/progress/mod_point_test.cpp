@@ -63,6 +63,16 @@ TEST_F(points, too_few_lead_to_the_shop_by_way_of_an_alert_unless_that_is_turned
   EXPECT_TRUE(shop());
 }
 
+TEST_F(points, a_second_try_before_the_alert_has_come_brings_one_alert) {
+  wallet().spend_point(9999);
+  rig.advance(50ms);
+  wallet().spend_point(9999);
+  rig.advance(1s);
+  tap("btn_3");
+  EXPECT_TRUE(shop());
+  EXPECT_EQ(rig->popups.popupCount(), 1);
+}
+
 TEST_F(points, the_shop_offers_tasks_when_there_are_some_and_closes_when_one_has_paid) {
   std::vector<std::string> asked;
   wallet().shop.tasks_wanted.connect(rig.life, [&](dlgScene&, auto, auto tag) { asked.emplace_back(tag); });

@@ -122,6 +122,15 @@ TEST_F(popups, a_modal_one_keeps_touches_from_the_scene_however_faint_it_is) {
   }
 }
 
+TEST_F(popups, a_modal_one_cancels_the_press_that_is_under_way_beneath_it) {
+  write_layout("test.tui", button("below", {100, 100}, R"("protectedms": 0)"));
+  rig->tui.loadtui(rig.runtime().scenes.current()->view(), "test.tui",
+                   on_release([](std::string_view id) { ADD_FAILURE() << id << " was pressed"; }));
+  rig.runtime().touch(platform::touch_phase::began, {100, 100});
+  manager.show("a", {.isModal = true});
+  rig.runtime().touch(platform::touch_phase::ended, {100, 100});
+}
+
 TEST_F(popups, the_back_key_goes_to_the_top_one_and_framework_events_to_all) {
   manager.show("a");
   manager.show("b");

@@ -99,6 +99,8 @@ void mod_ad_task::show_msgbox_task(const ad_record& task, bool list_on_no) {
 }
 
 void mod_ad_task::show_list_task(const ad_callback& close_callback) {
+  // An offer's question may be declined after the list has opened beneath it.
+  if (task_list_showed()) return;
   ads_.popups.show(list_popup,
                    {.params = scene_ad_task::params{task_data_, style_, close_callback}, .isModal = true});
 }
