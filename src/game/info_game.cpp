@@ -15,6 +15,8 @@ using quorvane::category;
 using quorvane::json_value;
 
 constexpr std::string_view sent_key = "fb_record_sent";
+/// Whatever a save says, there is room to add to it.
+constexpr int most_boosts = 1'000'000;
 
 std::string boost_key(boost which) {
   return "boost_" + boost_name(which);
@@ -90,7 +92,7 @@ double info_game::get_level_rotation(int stars, std::int64_t score, int level) c
 int info_game::get_boost_count(boost which) const {
   const int at_first =
       which == boost::arrow ? config.game__boost_arrow__count : config.game__boost_enchanter__count;
-  return framework_.data.get(category::app, boost_key(which)).int_or(at_first);
+  return std::clamp(framework_.data.get(category::app, boost_key(which)).int_or(at_first), 0, most_boosts);
 }
 
 void info_game::set_boost_count(boost which, int count) {

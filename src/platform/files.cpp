@@ -119,6 +119,8 @@ bool stays_inside(std::string_view name) {
 }
 
 std::optional<std::string> read_file(const fs::path& file) {
+  // A device or a pipe may never end.
+  if (std::error_code ignored; !fs::is_regular_file(file, ignored)) return std::nullopt;
   const descriptor in(file, O_RDONLY);
   return in.is_open() ? in.read_all() : std::nullopt;
 }

@@ -163,6 +163,10 @@ TEST_F(drawing, text_wraps_aligns_and_is_rasterised_for_the_size_it_is_shown_at)
   label.set_text("ééééééééééééééé\n\xff");
   EXPECT_EQ(label.line_count(), 4U);
   EXPECT_LE(label.text_size().width, 130);
+
+  // Measuring the rest of such a word for each line would take many minutes.
+  label.set_text(std::string(60'000, 'W'));
+  EXPECT_EQ(label.line_count(), 15'000U);
 }
 
 TEST_F(drawing, sprites_and_emitters_follow_the_clock) {

@@ -20,7 +20,7 @@ namespace {
 constexpr int series_count = 4;
 constexpr int killed = 128 + SIGKILL;
 /// About two wins after the start.
-constexpr int latest_frame = 900;
+constexpr int latest_frame = 1200;
 
 constexpr platform::milliseconds stars_time{2400};
 constexpr int level_count = 200;
@@ -41,8 +41,8 @@ tally* shared_tally = nullptr;
 
 /// When a run's end is set going, and how it comes.
 struct fate {
-  /// 0 is before the start.
-  int frame = 0;
+  /// 0 is before the start. Without a frame, it is as the next win is being booked.
+  std::optional<int> frame;
   /// The next file to grow beyond this many bytes is cut off there, with the process...
   std::optional<rlim_t> tear_at;
   /// ...or else the process is killed so much later, whatever it is doing.
@@ -50,7 +50,8 @@ struct fate {
 
   static fate draw(std::mt19937& random) {
     const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
-    fate drawn{.frame = below(8) == 0 ? 0 : below(latest_frame), .nanoseconds = 1 + below(5'000'000)};
+    fate drawn{.nanoseconds = 1 + below(5'000'000)};
+    if (below(3) != 0) drawn.frame = below(8) == 0 ? 0 : below(latest_frame);
     // Small limits catch any save, large ones wait for that of the levels.
     if (below(2) == 0) drawn.tear_at = below(below(2) == 0 ? 100 : 5000);
     return drawn;
@@ -128,6 +129,7 @@ protected:
     rig_.stage().enter_frame.connect(life_, [&](auto) {
       if (++frame == end.frame) end.set_going();
     });
+    if (!end.frame) rig_.game().levels.level_completed.connect(life_, [&](int, int) { end.set_going(); });
     rig_->wait_for_scene(app::scene_name::map);
     while (true) win_next_level();
   }
@@ -157,7 +159,7 @@ TEST_P(sudden_death, loses_no_cleared_level_and_the_game_starts_again) {
   std::mt19937 random(GetParam());
   for (int kill = 1; kill <= kills_in_a_series() && !HasFailure(); ++kill) {
     const fate end = fate::draw(random);
-    SCOPED_TRACE(fmt::format("kill {}, from frame {}", kill, end.frame));
+    SCOPED_TRACE(fmt::format("kill {}", kill));
     expect_end(killed, [&] { play_until(end); });
   }
 

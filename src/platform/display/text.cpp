@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numeric>
 
 #include <utf8cpp/utf8.h>
 
@@ -20,21 +21,35 @@ std::size_t next_character(std::string_view text, std::size_t at) {
   return next - text.data();
 }
 
+/// The whole characters within the first so many bytes.
+std::string_view head_of(std::string_view text, std::size_t bytes) {
+  while (bytes < text.size() && bytes > 0 && (text[bytes] & 0xC0) == 0x80) --bytes;
+  return text.substr(0, bytes);
+}
+
+/// Measures little more than what fits, so that a server's endless word cannot stall the game.
+std::size_t longest_fit(std::string_view paragraph, const fit_test& fits) {
+  std::size_t fitting = 0;
+  std::size_t too_long = 32;
+  for (; fits(head_of(paragraph, too_long)); too_long *= 2) {
+    if (too_long >= paragraph.size()) return paragraph.size();
+    fitting = too_long;
+  }
+  while (too_long - fitting > 1) {
+    const std::size_t middle = std::midpoint(fitting, too_long);
+    (fits(head_of(paragraph, middle)) ? fitting : too_long) = middle;
+  }
+  return head_of(paragraph, fitting).size();
+}
+
 /// How much of the paragraph goes on its first line: whole words if one fits, and always one character.
 std::size_t first_line_length(std::string_view paragraph, const fit_test& fits) {
-  std::size_t fitting = 0;
-  while (fitting < paragraph.size()) {
-    const std::size_t word_end = std::min(paragraph.find(' ', fitting + 1), paragraph.size());
-    if (!fits(paragraph.substr(0, word_end))) break;
-    fitting = word_end;
-  }
-  if (fitting > 0 || paragraph.empty()) return fitting;
+  const std::size_t fitting = longest_fit(paragraph, fits);
+  if (fitting == paragraph.size()) return fitting;
 
-  fitting = next_character(paragraph, 0);
-  while (fitting < paragraph.size() && fits(paragraph.substr(0, next_character(paragraph, fitting)))) {
-    fitting = next_character(paragraph, fitting);
-  }
-  return fitting;
+  const std::size_t word_end = paragraph.rfind(' ', fitting);
+  if (word_end != std::string_view::npos && word_end > 0) return word_end;
+  return std::max(fitting, next_character(paragraph, 0));
 }
 
 std::vector<std::string> break_lines(std::string_view text, const fit_test& fits) {

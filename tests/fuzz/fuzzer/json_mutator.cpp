@@ -33,6 +33,7 @@ std::optional<std::string> json_mutator::mutate(std::string_view text) {
 
   // A run of the whole game is slow, so an input may carry many changes. A strict reader lets few pass.
   json document = parsed.raw();
+  if (below(8) == 0) flood(document);
   for (std::size_t changes = std::size_t{1} << below(1 + below(6)); changes > 0; --changes) {
     std::vector<json*> values;
     list_values(document, values);
@@ -58,11 +59,26 @@ void json_mutator::change_structure(json& value, const json& donor) {
   const auto any_entry = [&] { return std::next(value.begin(), static_cast<int>(below(value.size()))); };
   if (!value.empty() && below(4) == 0) {
     value.erase(any_entry());
+  } else if (below(4) == 0) {
+    flood(value);
   } else if (value.is_array()) {
-    value.push_back(value.empty() || below(2) == 0 ? donor : json(*any_entry()));
+    const json entry = value.empty() || below(2) == 0 ? donor : json(*any_entry());
+    value.insert(value.end(), below(8) == 0 ? 20 : 1, entry);
   } else {
     for (std::size_t keys = 1 + below(8); keys > 0; --keys) value[any_word()] = any_value();
     if (below(2) == 0) value[any_word()] = donor;
+  }
+}
+
+/// Gives one value to all the numbers below, or to all the texts, or to a share of either.
+void json_mutator::flood(json& value) {
+  const bool of_numbers = below(4) != 0;
+  const json replacement = of_numbers ? awkward_numbers[below(awkward_numbers.size())] : any_value();
+  const std::size_t one_in = std::size_t{1} << below(4);
+  std::vector<json*> values;
+  list_values(value, values);
+  for (json* each : values) {
+    if ((of_numbers ? each->is_number() : each->is_string()) && below(one_in) == 0) *each = replacement;
   }
 }
 
@@ -73,6 +89,7 @@ json json_mutator::near(double number) {
 }
 
 json json_mutator::any_value() {
+  if (below(64) == 0) return std::string(2000, 'W');
   switch (below(4)) {
     case 0: return any_word();
     case 1: return awkward_values[below(awkward_values.size())];

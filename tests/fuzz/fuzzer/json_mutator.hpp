@@ -24,6 +24,7 @@ private:
 
   void change(json& value, const json& donor);
   void change_structure(json& value, const json& donor);
+  void flood(json& value);
   json near(double number);
   json any_value();
   const std::string& any_word() { return words_[below(words_.size())]; }

@@ -24,7 +24,9 @@ public:
     return {path};
   }
 
-  void clear(platform::group& used) {
+  /// Sends what was built through the renderer, and takes it away.
+  void finish(platform::group& used) {
+    host().screenshot(0.1F);
     used.remove_self();
     host().frame();
     runtime().files.remove("error.log", platform::folder::documents);
@@ -62,8 +64,7 @@ void play_layout(std::string_view input) {
   root.tui_updateChildrenLayout();
   tap_buttons(bench);
   bench.host().drag({150, 830}, {150, 700});
-  root.tui_removeSelf();
-  bench.clear(holder);
+  bench.finish(holder);
 }
 
 void write_with_font(std::string_view input) {
@@ -73,8 +74,7 @@ void write_with_font(std::string_view input) {
 
   fonts.newBMFLabel(holder,
                     {.text = "0123456789 AV/\nx+é", .fontFile = bench.write_input("font/input.fnt", input)});
-  paint(bench);
-  bench.clear(holder);
+  bench.finish(holder);
 }
 
 void show_sheet(std::string_view input) {
@@ -89,8 +89,7 @@ void show_sheet(std::string_view input) {
     if (auto* sprite = res.newSprite(holder, {"sheet.jsn", name})) sprite->play();
   }
   hurry(bench, 1s);
-  paint(bench);
-  bench.clear(holder);
+  bench.finish(holder);
 }
 
 }  // namespace fuzz

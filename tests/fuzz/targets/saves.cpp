@@ -75,13 +75,13 @@ void start_game_on_saves(std::string_view input) {
   paint(rig);
 
   const app::tessarune& shell = rig.game().shell;
+  rig->start_level(rig.game().levels.get_current_levelid());
+  hurry(rig, 3s);
   for (const auto name : {app::popup_name::get_lives, app::popup_name::buy_item}) {
     shell.show_popup(name);
     hurry(rig, 2s);
     tap_buttons(rig);
   }
-  rig->start_level(rig.game().levels.get_current_levelid());
-  hurry(rig, 3s);
   shell.level_failed({});
   hurry(rig, 2s);
   shell.level_clear({.stars = 2, .score = 5000});

@@ -30,10 +30,11 @@ constexpr std::array all_targets{
 constexpr std::size_t most_taps = 6;
 
 bool reports_exception(std::string_view line) {
-  const auto says = [line](std::string_view text) { return line.find(text) != std::string_view::npos; };
+  const std::string_view message = line.substr(line.find(' ') + 1);  // after the file and line
   // A text that is no JSON is reported in the words of a failed call.
-  return says("uncaught error") || says("error in scall") ||
-         (says("Error in safe_call") && !says("safeJsnDecode"));
+  return message.starts_with("uncaught error") || message.starts_with("!!!error in scall") ||
+         (message.starts_with("=================Error in safe_call") &&
+          !message.ends_with("safeJsnDecode\t"));
 }
 
 void find_buttons(const platform::group& parent, std::vector<platform::point>& middles) {

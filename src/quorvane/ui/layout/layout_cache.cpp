@@ -1,5 +1,7 @@
 #include "quorvane/ui/layout/layout_cache.hpp"
 
+#include <filesystem>
+
 #include <fmt/core.h>
 
 #include "quorvane/ui/layout/layout_parser.hpp"
@@ -7,14 +9,16 @@
 namespace quorvane {
 
 const layout_document* layout_cache::find(std::string_view path) {
-  if (const auto known = documents_.find(path); known != documents_.end()) return &known->second;
+  // One document however its path is spelt: that is how a layout is known to be nested in itself.
+  const std::string key = std::filesystem::path(path).lexically_normal();
+  if (const auto known = documents_.find(key); known != documents_.end()) return &known->second;
 
   const json_value file = res_.readObjfromFile(path);
   if (!file.is_object()) return nullptr;
   auto document = parse_layout(path, file, [&](const std::string& node_id, const std::string& fault) {
     report(path, node_id, fault);
   });
-  return &documents_.emplace(path, std::move(document)).first->second;
+  return &documents_.emplace(key, std::move(document)).first->second;
 }
 
 const layout_document* layout_cache::open(std::string_view path) {
