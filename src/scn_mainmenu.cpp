@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "map/level_trail.hpp"
 #include "mod_game_utils.hpp"
 #include "quorvane/ui/timeline/c_timeline.hpp"
 
@@ -17,6 +18,7 @@ void scn_mainmenu::on_create(const platform::scene_event& /*event*/) {
 }
 
 void scn_mainmenu::on_enter(const platform::scene_event& /*event*/) {
+  read_trail_ahead(game_, stay_);
   game_.runtime.timers.after(3000ms, stay_, [this] {
     game_.shell.jump_to(scene_name::map, map_entry_params{.shown_mainmenu = true});
   });

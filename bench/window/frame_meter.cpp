@@ -31,7 +31,7 @@ void frame_meter::show_frame() {
   times.pictures = lap();
   window_.present(list_, {});
   times.drawing = lap();
-  window_.upload_ahead();
+  window_.between_frames();
   times.pictures += lap();
 
   // Pictures are decoded in the background meanwhile, and must get no more time for it than in the game.

@@ -5,6 +5,8 @@
 #include <fmt/core.h>
 
 #include "map/map_sections.hpp"
+#include "quorvane/core/text_utils.hpp"
+#include "quorvane/ui/layout/layout_cache.hpp"
 #include "quorvane/ui/timeline/c_timeline.hpp"
 
 namespace app {
@@ -62,6 +64,14 @@ quorvane::mapview_params view_params(const context& game, level_trail::listeners
 }
 
 }  // namespace
+
+void read_trail_ahead(const context& game, const platform::tie& life) {
+  const quorvane::mapview_params map = view_params(game, {});
+  for (int section = 1; section <= map.grid_rows; ++section) {
+    const std::string file = quorvane::replace_all(map.grid_file, "%d", std::to_string(section));
+    game.runtime.timers.after(section * 100ms, life, [&tui = game.tui, file] { tui.documents().find(file); });
+  }
+}
 
 int find_frontier(const quorvane::mgr_level& levels) {
   int level = 1;

@@ -45,4 +45,7 @@ private:
   quorvane::c_mapview& view_;
 };
 
+/// Reads the sections' layouts, a few each second, so that the whole trail can later be built within a frame.
+void read_trail_ahead(const context& game, const platform::tie& life);
+
 }  // namespace app

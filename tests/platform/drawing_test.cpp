@@ -2,8 +2,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/desktop/plain_png.hpp"
+#include "platform/desktop/sdl_graphics.hpp"
 #include "platform/display/emitter.hpp"
 #include "platform/display/image.hpp"
+#include "platform/display/painter.hpp"
 #include "platform/display/shapes.hpp"
 #include "platform/display/text.hpp"
 #include "platform/widgets/nine_slice.hpp"
@@ -191,6 +193,26 @@ TEST_F(drawing, sprites_and_emitters_follow_the_clock) {
   EXPECT_EQ(walker.frame(), 4);
   EXPECT_FALSE(walker.is_playing());
   EXPECT_EQ(burst.particle_count(), 0U);
+}
+
+TEST(a_window, unloads_the_small_picture_that_was_shown_longest_ago_and_can_show_it_again) {
+  sdl_graphics window(sdl_renderer::offscreen());
+  const std::string white = encode_plain_png({{800, 800}, std::vector<std::uint8_t>(4UL * 800 * 800, 255)});
+  const auto list_of = [](const texture_ptr& picture) {
+    draw_list list;
+    painter(list, {8, 8}, {}).quad({0, 0, 8, 8}, color::white(), picture);
+    return list;
+  };
+  std::vector<texture_ptr> pictures(3);
+  for (texture_ptr& each : pictures) {
+    each = window.load_texture(white, picture_use::image);
+    window.present(list_of(each), {});
+    window.between_frames();
+  }
+
+  EXPECT_EQ(dynamic_cast<lazy_texture&>(*pictures[0]).get(), nullptr);
+  EXPECT_NE(dynamic_cast<lazy_texture&>(*pictures[1]).get(), nullptr);
+  EXPECT_THAT(window.render(list_of(pictures[0])).at(4, 4), is_pixel(255, 255, 255));
 }
 
 TEST(plain_png, reads_back_what_was_written_and_refuses_a_cut_file) {

@@ -63,7 +63,7 @@ public:
       next_frame = std::max<std::chrono::microseconds>(next_frame + frame_period, clock_.now());
       runtime_.run_frame();
       draw();
-      graphics_.upload_ahead();
+      graphics_.between_frames();
     }
   }
 

@@ -1,7 +1,8 @@
 #include "platform/desktop/sdl_graphics.hpp"
 
+#include <algorithm>
 #include <chrono>
-#include <future>
+#include <functional>
 #include <utility>
 
 #include <malloc.h>
@@ -12,43 +13,27 @@
 
 namespace platform {
 
-struct sdl_graphics::device {
-  std::unique_ptr<sdl_renderer> renderer;
-  std::size_t texture_bytes = 0;
-};
+namespace {
 
-class sdl_graphics::lazy_texture final : public texture {
-public:
-  lazy_texture(std::shared_ptr<device> owner, pixel_size size, bool is_opaque,
-               std::future<std::optional<bitmap>> pixels)
-      : texture(size, is_opaque), device_(std::move(owner)), pixels_(std::move(pixels)) {
-    device_->texture_bytes += byte_count();
-  }
-  ~lazy_texture() override { device_->texture_bytes -= byte_count(); }
+/// A picture of up to this many bytes decodes in a few milliseconds. It is kept as its file until it is
+/// shown.
+constexpr std::size_t small_picture = 3'000'000;
+/// How many bytes of small pictures stay uploaded after they have left the screen.
+constexpr std::size_t spare_bytes = 4'000'000;
+constexpr std::chrono::milliseconds time_for_uploading_ahead{4};
 
-  bool is_waiting() const { return pixels_.valid(); }
-  bool is_decoded() const { return pixels_.wait_for(std::chrono::seconds{0}) == std::future_status::ready; }
-  SDL_Texture* get() const { return uploaded_.get(); }
+lazy_texture& ours(texture& picture) {
+  return static_cast<lazy_texture&>(picture);
+}
 
-  bool upload() {
-    if (const auto pixels = pixels_.get()) uploaded_ = device_->renderer->upload(*pixels);
-    return uploaded_ != nullptr;
-  }
-
-private:
-  std::size_t byte_count() const { return std::size_t{4} * size().width * size().height; }
-
-  std::shared_ptr<device> device_;
-  std::future<std::optional<bitmap>> pixels_;
-  sdl_texture_ptr uploaded_;
-};
+}  // namespace
 
 sdl_graphics::sdl_graphics(std::unique_ptr<sdl_renderer> window)
-    : device_(std::make_shared<device>(device{std::move(window)})),
-      decodes_ahead_(device_->renderer != nullptr) {
+    : device_(std::make_shared<texture_device>(texture_device{std::move(window)})),
+      has_window_(device_->renderer != nullptr) {
   // Left to itself the allocator soon takes pictures from its heaps, which never give the memory back.
-  constexpr int large_block = 256 * 1024;
-  if (decodes_ahead_) mallopt(M_MMAP_THRESHOLD, large_block);
+  constexpr int large_block = 64 * 1024;
+  if (has_window_) mallopt(M_MMAP_THRESHOLD, large_block);
 }
 
 texture_ptr sdl_graphics::load_texture(std::string file_bytes, picture_use use) {
@@ -56,27 +41,28 @@ texture_ptr sdl_graphics::load_texture(std::string file_bytes, picture_use use) 
   if (!size) return nullptr;
 
   const bool is_opaque = use == picture_use::image && is_opaque_picture(file_bytes);
-  auto decode_file = [file_bytes = std::move(file_bytes), use, is_opaque]() mutable {
-    std::optional<bitmap> pixels = decode_picture(std::exchange(file_bytes, {}));
+  file_bytes.shrink_to_fit();
+  auto decode_file = [file_bytes = std::move(file_bytes), use, is_opaque] {
+    std::optional<bitmap> pixels = decode_picture(file_bytes);
     if (pixels && use == picture_use::mask) brightness_to_alpha(*pixels);
     if (pixels && !is_opaque) premultiply(*pixels);
     return pixels;
   };
-  const auto when = decodes_ahead_ ? std::launch::async : std::launch::deferred;
-  auto made =
-      std::make_shared<lazy_texture>(device_, *size, is_opaque, std::async(when, std::move(decode_file)));
-  if (decodes_ahead_) decoding_.push_back(made);
+  auto made = std::make_shared<lazy_texture>(device_, *size, is_opaque, std::move(decode_file));
+  if (has_window_) {
+    made->is_reloadable = made->byte_count() <= small_picture;
+    if (!made->is_reloadable) made->decode_in_background();
+    pictures_.push_back(made);
+  }
   return made;
 }
 
 texture_ptr sdl_graphics::make_texture(bitmap pixels) {
   const pixel_size size = pixels.size;
-  auto prepare = [pixels = std::move(pixels)]() mutable {
+  return std::make_shared<lazy_texture>(device_, size, false, [pixels = std::move(pixels)]() mutable {
     premultiply(pixels);
     return std::optional(std::move(pixels));
-  };
-  return std::make_shared<lazy_texture>(device_, size, false,
-                                        std::async(std::launch::deferred, std::move(prepare)));
+  });
 }
 
 std::optional<bitmap> sdl_graphics::decode(std::string_view file_bytes) {
@@ -101,9 +87,10 @@ sdl_renderer& sdl_graphics::renderer() {
 }
 
 SDL_Texture* sdl_graphics::uploaded(texture& picture) {
-  auto& ours = static_cast<lazy_texture&>(picture);
-  if (ours.is_waiting() && !ours.upload() && on_error) on_error("a damaged picture cannot be drawn");
-  return ours.get();
+  if (ours(picture).needs_upload() && !ours(picture).upload() && on_error) {
+    on_error("a damaged picture cannot be drawn");
+  }
+  return ours(picture).get();
 }
 
 bitmap sdl_graphics::render(const draw_list& list) {
@@ -113,25 +100,52 @@ bitmap sdl_graphics::render(const draw_list& list) {
 }
 
 void sdl_graphics::upload(const draw_list& list) {
+  ++frame_number_;
+  for (const draw_command& command : list.commands) {
+    if (!command.source) continue;
+    lazy_texture& picture = ours(*command.source);
+    picture.last_shown = frame_number_;
+    if (picture.is_reloadable) picture.decode_in_background();
+  }
   for (const draw_command& command : list.commands) {
     if (command.source) uploaded(*command.source);
   }
 }
 
-void sdl_graphics::upload_ahead() {
-  constexpr std::chrono::milliseconds allowance{4};
-  const auto deadline = std::chrono::steady_clock::now() + allowance;
-  std::erase_if(decoding_, [&](const std::weak_ptr<lazy_texture>& each) {
-    const auto picture = each.lock();
-    if (!picture || !picture->is_waiting()) return true;
-    if (!picture->is_decoded() || std::chrono::steady_clock::now() > deadline) return false;
-    uploaded(*picture);
-    return true;
-  });
+void sdl_graphics::present(const draw_list& list, SDL_Point origin) {
+  upload(list);
+  renderer().present(list, origin, [](texture& picture) { return ours(picture).get(); });
 }
 
-void sdl_graphics::present(const draw_list& list, SDL_Point origin) {
-  renderer().present(list, origin, [this](texture& picture) { return uploaded(picture); });
+void sdl_graphics::between_frames() {
+  std::erase_if(pictures_, [](const auto& each) { return each.expired(); });
+  unload_spare_pictures();
+  upload_ahead();
+}
+
+void sdl_graphics::unload_spare_pictures() {
+  std::vector<std::shared_ptr<lazy_texture>> unseen;
+  for (const auto& each : pictures_) {
+    auto picture = each.lock();
+    if (picture->is_reloadable && picture->get() && picture->last_shown != frame_number_) {
+      unseen.push_back(std::move(picture));
+    }
+  }
+  std::ranges::sort(unseen, std::greater(), &lazy_texture::last_shown);
+  std::size_t bytes = 0;
+  for (const auto& picture : unseen) {
+    bytes += picture->byte_count();
+    if (bytes > spare_bytes) picture->unload();
+  }
+}
+
+void sdl_graphics::upload_ahead() {
+  const auto deadline = std::chrono::steady_clock::now() + time_for_uploading_ahead;
+  // By a copy: whoever hears of a damaged picture may load or drop others.
+  for (const auto& each : std::vector(pictures_)) {
+    if (const auto picture = each.lock(); picture && picture->is_decoded()) uploaded(*picture);
+    if (std::chrono::steady_clock::now() > deadline) return;
+  }
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/desktop/lazy_texture.hpp"
 #include "platform/desktop/sdl_renderer.hpp"
 #include "platform/graphics.hpp"
 
@@ -12,8 +13,8 @@ namespace platform {
 
 class sdl_graphics final : public graphics {
 public:
-  /// With a window's renderer, pictures are decoded on other threads from the moment they are loaded. Without
-  /// one nothing is decoded, and no renderer is started, until something is drawn.
+  /// With a window's renderer, large pictures are decoded on other threads from the moment they are loaded.
+  /// Without one nothing is decoded, and no renderer is started, until something is drawn.
   explicit sdl_graphics(std::unique_ptr<sdl_renderer> window = nullptr);
 
   /// Told of a picture that turns out to be damaged when it is drawn.
@@ -28,24 +29,22 @@ public:
   std::size_t texture_bytes() const override;
 
   sdl_renderer& renderer();
-  /// Hands the renderer those of the list's pictures that it lacks, waiting for any that is still being
-  /// decoded.
+  /// Hands the renderer those of the list's pictures that it lacks, decoding them side by side.
   void upload(const draw_list& list);
-  /// For the time between two frames: hands over a few of the pictures that are decoded but not yet needed,
-  /// so that the frame which first shows them has less to do.
-  void upload_ahead();
   void present(const draw_list& list, SDL_Point origin);
+  /// Unloads the small pictures that have been off the screen longest, and uploads large ones that are
+  /// decoded, so that the frame which first shows them has less to do.
+  void between_frames();
 
 private:
-  struct device;
-  class lazy_texture;
-
   SDL_Texture* uploaded(texture& picture);
+  void unload_spare_pictures();
+  void upload_ahead();
 
-  /// Shared with the textures, which may be the last to go.
-  std::shared_ptr<device> device_;
-  bool decodes_ahead_;
-  std::vector<std::weak_ptr<lazy_texture>> decoding_;
+  std::shared_ptr<texture_device> device_;
+  bool has_window_;
+  std::vector<std::weak_ptr<lazy_texture>> pictures_;
+  std::uint64_t frame_number_ = 0;
 };
 
 }  // namespace platform
