@@ -11,7 +11,6 @@ from .jobs import Job
 from .paths import QUICKSAND_BOLD
 
 DIGITS = "0123456789 +-x/:,.%"
-ASCII = "".join(map(chr, range(32, 127)))
 
 _LINE_HEIGHT = 1.2
 _CAP_HEIGHT = 0.7

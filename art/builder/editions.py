@@ -7,14 +7,16 @@ from dataclasses import dataclass
 class Edition:
     name: str
     title: str
+    mascot: str
     palette: dict
 
+    def mascot_drawing(self, mood="calm"):
+        """The id of the drawing that shows the mascot "calm", "blink", "happy", "sad" or "cheer"."""
+        return self.mascot if mood == "calm" else f"{self.mascot}-{mood}"
 
-GLOAMFINCH = Edition("gloamfinch", "Gloamfinch", {
-    "sky_high": "#1a1748", "sky": "#38307c", "sky_low": "#2f6f94",
-    "horizon": "#e58a6c", "horizon_light": "#ffd27a",
-    "land_light": "#5ea377", "land_dark": "#1a4c64", "water": "#3f94cc",
-    "board_dark": "#27325f", "board_light": "#314073",
+
+GLOAMFINCH = Edition("gloamfinch", "Gloamfinch", "finch", {
+    "water": "#3f94cc", "board_dark": "#27325f", "board_light": "#314073",
     "wood_light": "#f7c268", "wood": "#e39a3e", "wood_dark": "#c2742a", "wood_lip": "#8a4a1c", "wood_line": "#5a2c10",
     "bevel_light": "#ffeab0", "bevel": "#f0b45a", "bevel_dark": "#96501a",
     "paper": "#fff3d6", "paper_edge": "#f0d3a0", "paper_low": "#ffe7ba", "paper_line": "#a35c20", "ink": "#63331a",
@@ -22,11 +24,8 @@ GLOAMFINCH = Edition("gloamfinch", "Gloamfinch", {
     "dial": "#38307c", "dial_dark": "#1a1748",
 })
 
-TARNWHISTLE = Edition("tarnwhistle", "Tarnwhistle", {
-    "sky_high": "#3e9be8", "sky": "#8fd3f7", "sky_low": "#d8f3ff",
-    "horizon": "#a9bcd9", "horizon_light": "#ffffff",
-    "land_light": "#9bd45a", "land_dark": "#3c8f58", "water": "#2ec4c9",
-    "board_dark": "#24566e", "board_light": "#2e6882",
+TARNWHISTLE = Edition("tarnwhistle", "Tarnwhistle", "marmot", {
+    "water": "#2ec4c9", "board_dark": "#24566e", "board_light": "#2e6882",
     "wood_light": "#f1ddb8", "wood": "#d9bc8e", "wood_dark": "#b8946a", "wood_lip": "#86654a", "wood_line": "#54402f",
     "bevel_light": "#fffaea", "bevel": "#e6cfa4", "bevel_dark": "#917050",
     "paper": "#fffdf5", "paper_edge": "#e2ddcc", "paper_low": "#f5f1e2", "paper_line": "#9a7c58", "ink": "#34475a",

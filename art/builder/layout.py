@@ -1,4 +1,4 @@
-"""The functions that layouts are written with.
+"""The functions that layouts are written with. For another kind of node, see Node in tui.py.
 
 Every node is centred on its `at`, which counts from the middle of its parent with y growing downwards, as in the
 drawings. Only a parent whose size is not known here (screen(), a box()) counts from its top-left corner: hold its
@@ -26,16 +26,6 @@ _TOP_LEFT = (0, 1)
 def percent(x, y):
     """A position as percentages of the parent's box, from its top-left corner."""
     return Raw((x, 100 - y, 4))
-
-
-def wide(height, percentage=100):
-    """A size: a share of the parent's width by a fixed height."""
-    return Raw((percentage, height, 3))
-
-
-def inset(width, height):
-    """A size: the parent's, less this much."""
-    return Raw((width, height, 2))
 
 
 def group(*children, **common):
@@ -77,17 +67,6 @@ def flipbook(image, **common):
     return Node("animation", image=image.reference, **common)
 
 
-def nine_slice(image, size, insets, **common):
-    """Stretches a picture file. `insets` is one number or (left, top, right, bottom)."""
-    density = image.density
-    if image.sheet or (density != 1 and isinstance(size, Raw)):
-        raise ValueError(f"{image.name}: a nine-slice needs a file, and one of density 1 if its size is relative")
-    edges = insets if isinstance(insets, tuple) else (insets,) * 4
-    keys = {f"inset{side}": edge * density for side, edge in zip(("left", "top", "right", "bottom"), edges)}
-    return Node("scale9sprite", image=image.reference, imagesize=[image.width * density, image.height * density],
-                contentsize=_size(size, density), density=density, **keys, **common)
-
-
 def button(image, *children, pressed=None, sound=None, **common):
     """A push button whose face is its children. `image` and `pressed` are frames of one sheet, or two files.
 
@@ -116,18 +95,9 @@ def bitmap_label(text, font, align="center", **common):
     return Node("labelbmf", text=text, font=font.name, align=align, valign="middle", density=font.density, **common)
 
 
-def text_field(size, font_size, colour, text="", align="left", **common):
-    return Node("inputtext", boxsize=_size(size), fontsize=font_size, color=_rgba(colour), text=text,
-                halign=_HORIZONTAL[align], **common)
-
-
 def nested(layout_name, **common):
     """Another layout file, with its root's origin on `at`. It keeps its own sequences."""
     return Node("tui", tui=layout_name, **common)
-
-
-def scroll_view(size, layout_name, vertical=True, **common):
-    return Node("scrollview", tui=layout_name, contentsize=_size(size), direction=int(vertical), **common)
 
 
 def emitter(picture, parameters, **common):
@@ -135,8 +105,8 @@ def emitter(picture, parameters, **common):
     return Node("emitter", emitter_params={"textureFileName": picture.name, **parameters}, **common)
 
 
-def _size(size, density=1):
-    return list(size.values) if isinstance(size, Raw) else [size[0] * density, size[1] * density, 0]
+def _size(size):
+    return list(size.values) if isinstance(size, Raw) else [*size, 0]
 
 
 def _rgba(colour):

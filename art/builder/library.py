@@ -13,12 +13,12 @@ _INHERITED = 'font-family="Quicksand" font-weight="700" text-anchor="middle" str
 
 
 class Library:
-    """Reads drawings/*.svg, then drawings/<edition>/*.svg, whose ids replace the shared ones."""
+    """Reads drawings/*.svg in the edition's colours."""
 
     def __init__(self, edition):
         self._palette = edition.palette
         self._styles = ""
-        self._drawings = self._read(DRAWINGS) | self._read(DRAWINGS / edition.name)
+        self._drawings = self._read()
 
     def document(self, width, height, body, centred=False):
         """A whole SVG document for a fragment. Its origin is the top-left corner, or the middle if `centred`."""
@@ -43,10 +43,10 @@ class Library:
                 needed[drawing] = None
                 self._collect(drawing, local_ids, needed)
 
-    def _read(self, folder):
+    def _read(self):
         """Maps each id to the text of the child of <defs> that it stands in."""
         drawings = {}
-        for file in sorted(folder.glob("*.svg")):
+        for file in sorted(DRAWINGS.glob("*.svg")):
             text = Template(file.read_text()).safe_substitute(self._palette).replace(f' xmlns="{_SVG}"', "")
             for element in ElementTree.fromstring(text).iterfind("defs/*"):
                 drawing = ElementTree.tostring(element, encoding="unicode").strip()

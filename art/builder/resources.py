@@ -1,7 +1,7 @@
 """What a recipe's declare() is handed: the collection of one edition's files.
 
 Names are resource names as the game uses them: "images/a.png" lands in res/, "quorvane/images/a.png" as it stands.
-Declaring the same thing twice is harmless, so a shared helper may declare what it needs each time it is called.
+Declaring the same thing twice is harmless, so a shared function may declare what it needs each time it is called.
 """
 
 import json
@@ -86,7 +86,7 @@ def _assets(edition_name):
     for top in (ASSETS, ASSETS / "editions" / edition_name):
         for file in sorted(top.rglob("*")):
             path = file.relative_to(top)
-            if file.is_file() and path.parts[0] != "editions" and file.suffix != ".md":
+            if file.is_file() and path.parts[0] != "editions":
                 files[path.as_posix()] = file.read_bytes()
     return files
 

@@ -5,8 +5,9 @@ from builder.layout import group, sprite
 from builder.motion import fade_through, shake
 from recipes.board import codes, grounds, pictures
 from recipes.board.pictures import board_frame, whole
+from recipes.ui.shapes import GOLD
 
-from .particles import GOLD, PLAY, Effects
+from .particles import PLAY, Effects
 
 NET_BREAK_TIME = {"gloamfinch": 667, "tarnwhistle": 600}
 WATER = "#b9f5ff"

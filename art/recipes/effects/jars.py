@@ -3,8 +3,9 @@
 from builder.layout import group
 from recipes.board import codes
 from recipes.board.elements import jar_back, jar_cork, jar_front, standing
+from recipes.ui.shapes import GOLD
 
-from .particles import GOLD, PLAY, Effects
+from .particles import PLAY, Effects
 
 CORK_SEAT = (0, -61)
 CORK_ASIDE = (70, -84)

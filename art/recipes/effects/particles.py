@@ -7,9 +7,9 @@ from builder import svg
 from builder.layout import group, sprite
 from builder.motion import fade_through
 from recipes.board.codes import COLOURS
+from recipes.ui.shapes import GOLD
 
 PLAY = "default"
-GOLD = "#ffd23c"
 
 
 class Effects:

@@ -1,9 +1,8 @@
 """The pictures that the ad surfaces put together in code. Their texts are dark, so their grounds are paper."""
 
 from builder import svg
-
-from ..ui import shapes
-from ..ui.shapes import GREEN, LIP, PURPLE, STONE, TEAL
+from recipes.ui import shapes
+from recipes.ui.shapes import GREEN, LIP, PURPLE, STONE, TEAL
 
 _APP_ICON = 96
 _TILE_SIZE = (240, 110)

@@ -1,9 +1,8 @@
 """The framework's alert, the buttons of its input prompt, and its points shop."""
 
 from builder.layout import box, group
-
-from ..ui.dialog import TEXT_WIDTH, DialogKit
-from ..ui.shapes import TEAL, pill
+from recipes.ui.dialog import TEXT_WIDTH, DialogKit
+from recipes.ui.shapes import TEAL, pill
 
 _FOLDER = "quorvane_app/tui"
 _ROW_SIZE = (440, 104)

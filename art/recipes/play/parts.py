@@ -4,7 +4,6 @@ from builder import svg
 from builder.layout import flipbook
 from recipes.ui.kit import Kit
 
-MASCOTS = {"gloamfinch": "finch", "tarnwhistle": "marmot"}
 MASCOT_SIZE = 140
 
 
@@ -13,10 +12,10 @@ def play_kit(res):
     return Kit(res, res.sheet("images/game/hud.jsn", preload="game").name)
 
 
-def mascot_frame(res, mood=None):
-    name = "-".join(filter(None, (MASCOTS[res.edition.name], mood)))
+def mascot_frame(res, mood="calm"):
+    name = res.edition.mascot_drawing(mood)
     return play_kit(res).frame(name, MASCOT_SIZE, MASCOT_SIZE, svg.symbol(name, MASCOT_SIZE))
 
 
-def mascot(res, size=MASCOT_SIZE, mood=None, **common):
+def mascot(res, size=MASCOT_SIZE, mood="calm", **common):
     return flipbook(mascot_frame(res, mood), scale=size / MASCOT_SIZE, **common)

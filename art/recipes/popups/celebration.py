@@ -5,8 +5,8 @@ import random
 
 from builder import svg
 from builder.layout import emitter, group, sprite
-
-from ..ui.dialog import ENTRANCE, IDLE_TIME
+from builder.motion import swing
+from recipes.ui.dialog import ENTRANCE, IDLE_TIME
 
 _STARS = ((-137, 23, -15, 118), (0, 0, 0, 150), (137, 23, 15, 118))  # x, y, rotation, size
 _CONFETTI_COLOURS = ("#ffcd2a", "#ff82c2", "#7fe0e0", "#b4f050")
@@ -42,7 +42,7 @@ def fanfare(kit, moving):
     turning, thrown = sprite(rays, at=(0, 40)), group(sprite(confetti, at=(0, -100)))
     if moving:
         turning.animate(ENTRANCE, rotation=[(0, 0), (IDLE_TIME, 540)])
-        sway = [(ms, 2 if i % 2 else -2, "inOutSine") for i, ms in enumerate(range(0, IDLE_TIME + 1, 2000))]
+        sway = swing(IDLE_TIME, -2, 2, IDLE_TIME // 4000)
         thrown.animate(ENTRANCE, scale=[(0, 0.2), (700, 1, "outBack")], rotation=sway)
     return [turning, thrown]
 

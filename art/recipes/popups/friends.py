@@ -2,10 +2,9 @@
 
 from builder import svg
 from builder.layout import box, button, group
-
-from ..ui import shapes
-from ..ui.dialog import DialogKit
-from ..ui.shapes import CREAM, GREEN, PURPLE, TEAL
+from recipes.ui import shapes
+from recipes.ui.dialog import DialogKit
+from recipes.ui.shapes import CREAM, GREEN, PURPLE, TEAL
 
 STRIP_FOOTROOM = 168
 LIST_WIDTH = 444

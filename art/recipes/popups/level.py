@@ -1,11 +1,10 @@
 """The popups around a level: before it, when it is paused, and after it."""
 
 from builder.layout import group
+from recipes.play.goal_panel import challenge_view
+from recipes.ui.dialog import DialogKit
+from recipes.ui.shapes import GOLD, GREEN, RED
 
-from ..play.goal_panel import challenge_view
-from ..ui.dialog import DialogKit
-from ..ui.kit import GOLD
-from ..ui.shapes import GREEN, RED
 from .celebration import fanfare, star_row
 from .friends import STRIP_FOOTROOM, strip
 

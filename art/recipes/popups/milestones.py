@@ -1,8 +1,8 @@
 """The popups that the map opens along the way: the request for a rating, and the end of the game."""
 
 from builder.layout import group
+from recipes.ui.dialog import DialogKit
 
-from ..ui.dialog import DialogKit
 from .celebration import fanfare, star_row
 
 _APP_SLOTS = 2

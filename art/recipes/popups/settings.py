@@ -1,9 +1,8 @@
 """The map's settings: a switch each for sound and music."""
 
 from builder.layout import group
-
-from ..ui.dialog import DialogKit
-from ..ui.shapes import STONE
+from recipes.ui.dialog import DialogKit
+from recipes.ui.shapes import STONE
 
 
 def declare(res):

@@ -1,9 +1,8 @@
 """The popups that sell boosters and lives for points."""
 
 from builder.layout import group
-
-from ..ui.dialog import DialogKit
-from ..ui.shapes import PURPLE, knob
+from recipes.ui.dialog import DialogKit
+from recipes.ui.shapes import PURPLE, knob
 
 _BOOSTERS = (("grp_arrow", "Arrows", "arrow"), ("grp_light", "Enchanter's wand", "wand"))
 

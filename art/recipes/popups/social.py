@@ -2,9 +2,9 @@
 
 from builder import svg
 from builder.layout import group, pin, rect, screen
+from recipes.ui.dialog import DialogKit
+from recipes.ui.shapes import CREAM, GREEN, PURPLE, RED, STONE, knob
 
-from ..ui.dialog import DialogKit
-from ..ui.shapes import CREAM, GREEN, PURPLE, RED, STONE, knob
 from .friends import check_box, list_holder
 
 # layout, title, mood, icons and their tone, text, caption and its tone

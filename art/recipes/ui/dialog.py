@@ -2,6 +2,7 @@
 
 from builder import svg
 from builder.layout import group, pin, screen, sprite
+from builder.motion import swing
 
 from . import shapes
 from .kit import Kit
@@ -18,12 +19,6 @@ _PAPER_TOP = 30
 _MASCOT_SIZE = 160
 _MASCOT_HEADROOM = 186
 _RIBBON_HEADROOM = 50
-_MASCOTS = {"gloamfinch": "finch", "tarnwhistle": "marmot"}
-
-
-def mascot_drawing(edition, mood, size, **placing):
-    animal = _MASCOTS[edition.name]
-    return svg.symbol(animal if mood == "calm" else f"{animal}-{mood}", size, **placing)
 
 
 class DialogKit(Kit):
@@ -81,13 +76,12 @@ class DialogKit(Kit):
 
     def mascot(self, mood, feet_y, alive=False):
         """One that is `alive` hops as the popup arrives, and breathes from then on."""
-        drawing = mascot_drawing(self.res.edition, mood, _MASCOT_SIZE)
+        drawing = svg.symbol(self.res.edition.mascot_drawing(mood), _MASCOT_SIZE)
         figure = self.shape(f"mascot_{mood}", _MASCOT_SIZE, _MASCOT_SIZE, drawing, at=(0, -0.43 * _MASCOT_SIZE))
         node = group(figure, at=(0, feet_y))
         if alive:
             hop = [(0, (0, feet_y)), (260, (0, feet_y - 22), "outSine"), (620, (0, feet_y), "outBounce")]
-            breaths = [(ms, (1.03, 0.96) if i % 2 else 1, "inOutSine")
-                       for i, ms in enumerate(range(0, IDLE_TIME + 1, 1000))]
+            breaths = swing(IDLE_TIME, 1, (1.03, 0.96), IDLE_TIME // 2000)
             node.animate(ENTRANCE, at=hop, scale=breaths)
         return node
 

@@ -8,8 +8,6 @@ from builder.layout import button, group, label, sprite
 from . import shapes
 from .shapes import CREAM, GREEN, LIP, SHADOW_MARGIN, TEAL
 
-GOLD = "#ffd23c"
-
 
 class Kit:
     """Every method takes the keys common to all nodes (id, at, visible, ...) and returns a node."""

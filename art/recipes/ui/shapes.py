@@ -5,6 +5,7 @@ from dataclasses import dataclass
 from builder.svg import place, tag, use
 
 CREAM = "#fffdf2"
+GOLD = "#ffd23c"
 SHADOW_MARGIN = 20
 """What a picture needs around a plank for its shadow."""
 LIP = 9

@@ -2,7 +2,7 @@
 
 import math
 
-from builder import svg
+from builder import motion, svg
 from builder.layout import group, sprite
 
 SEQUENCE = "loop"
@@ -13,7 +13,7 @@ _BUTTERFLY_COLOURS = ("#ff82c2", "#ffcd2a", "#ffffff")
 
 def swing(first, second, times):
     """A track that goes there and back `times` in a period."""
-    return [(PERIOD * step / (2 * times), second if step % 2 else first, "inOutSine") for step in range(2 * times + 1)]
+    return motion.swing(PERIOD, first, second, times)
 
 
 def _wander(x, y, reach, chance):

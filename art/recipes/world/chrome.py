@@ -2,9 +2,9 @@
 
 from builder import svg
 from builder.layout import FULL, box, button, group, nested, percent, pin, rect, screen
+from recipes.ui.kit import Kit
+from recipes.ui.shapes import GREEN, PURPLE, RED, STONE, TEAL
 
-from ..ui.kit import Kit
-from ..ui.shapes import GREEN, PURPLE, RED, STONE, TEAL
 from .themes import theme_of
 from .title import title_picture, version_corner
 

@@ -5,7 +5,6 @@ from builder.bitmap_font import Lettering
 from builder.layout import bitmap_label, group, sprite
 
 from . import mascot
-from .themes import theme_of
 
 LEVEL_BUTTON = "ccb/map/itm_level.tui"
 
@@ -20,7 +19,7 @@ _PICTURE = 50
 def declare(res):
     sheet = res.sheet("images/map/markers.jsn", density=1, preload="map")
     res.layout(LEVEL_BUTTON, _level_button(res, sheet))
-    res.layout("ccb/map/itm_man.tui", _avatar(sheet, theme_of(res)), autoplay="loop", loops=0)
+    res.layout("ccb/map/itm_man.tui", _avatar(sheet, res.edition), autoplay="loop", loops=0)
 
 
 def _level_button(res, sheet):
@@ -46,10 +45,10 @@ def _level_button(res, sheet):
         [star_group(count) for count in (1, 2, 3)])
 
 
-def _avatar(sheet, theme):
+def _avatar(sheet, edition):
     """The mascot perches on the button's far rim. A player's picture, if there is one, covers the pennant's star."""
     pennant = sprite(sheet.add("pennant", 160, 300, svg.use("avatar-pennant"), centred=True))
     picture = group(id="icon", at=(40 - _PICTURE / 2, -104 - _PICTURE / 2))
     flag = group(pennant, picture, at=(40, -56), rotation=10).animate(
         "loop", rotation=[(0, 10), (2400, 15, "inOutSine"), (4800, 10, "inOutSine")])
-    return group(flag, mascot.idling(sheet, theme, 168, "loop", 4800, at=(-8, -36)))
+    return group(flag, mascot.idling(sheet, edition, 168, "loop", 4800, at=(-8, -36)))

@@ -104,8 +104,8 @@ TARNWHISTLE = (
            props("grass", "#84cc74", "#348c58") + props("daisies", "#ffffff") + _STONES, _creatures("fox owl"),
            _sights("camp #f58a2b, lily-pond #2ec4c9", "toadstool-house #ee3b48, waterfall #2ec4c9")),
     Region("Golden Larches", ("#f4dc80", "#d8b858", "#ac944c"),
-           props("conifer", "#f0b030", "#e88c30") + props("birch", "#f8d040") + props("broadleaf", "#e0603c",
-                                                                                      scale=0.8),
+           props("conifer", "#f0b030", "#e88c30") + props("birch", "#f8d040")
+           + props("broadleaf", "#e0603c", scale=0.8),
            props("shrub", "#d87838") + props("toadstools", "#c87840") + props("boulder", "#b8c050") + props("log"),
            props("grass", "#b89440", "#f8e498") + props("daisies", "#fff6e0") + _STONES, _creatures("fox hedgehog"),
            _sights("chalet #3c9c8c, jetty-pond #2ec4c9", "tree-house #f0a030, camp #2f9fb8")),

@@ -86,8 +86,8 @@ class _Painter:
 
     def scenery(self, scenery, top):
         margin = _GLOW_MARGIN * ZOOM
-        return [self._prop(placed, top) for placed in scenery if _meets(top, placed.box[1] - margin,
-                                                                        placed.box[3] + margin)]
+        return [self._prop(placed, top) for placed in scenery
+                if _meets(top, placed.box[1] - margin, placed.box[3] + margin)]
 
     def air(self, section, top):
         chance = random.Random(section)

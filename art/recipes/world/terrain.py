@@ -113,7 +113,6 @@ def _lake_and_peaks(sky, width, horizon):
     glints = "".join(f"M{width * x:.0f} {horizon + y}h{length}" for x, y, length in
                      ((0.3, -4, 50), (0.56, -6, 70), (0.42, 8, 60), (0.66, 14, 44), (0.2, 16, 40), (0.5, 26, 50)))
     return "".join([*peaks, _ridge(width, horizon - 26, near, 1, 3), _far_firs(width, horizon - 18, near, 0.42),
-                    definition,
-                    tag("rect", y=horizon - 14, width=width, height=110, fill=paint),
+                    definition, tag("rect", y=horizon - 14, width=width, height=110, fill=paint),
                     tag("path", d=glints, stroke="#fff", stroke_width=2.5, opacity=0.6),
                     use("sailing-boat", width * 0.68, horizon + 6, scale=0.5)])

@@ -19,7 +19,6 @@ class Sky:
 
 @dataclass(frozen=True)
 class Theme:
-    mascot: str
     dusk: bool
     """Lanterns and fireflies among rolling hills, or else butterflies below a lake and snowy peaks."""
     level_counts: tuple
@@ -49,11 +48,11 @@ _CRISP = Sky(("#2c78d8", "#50a0ec", "#88c8f8", "#c8e8ff", "#ffffff"), "#ffffff",
 
 _THEMES = {
     "gloamfinch": Theme(
-        "finch", True, (11, 13, 13, 12, 13, 12, 10, 12, 12, 11, 12, 11, 12, 12, 12, 12, 10, 0), regions.GLOAMFINCH,
+        True, (11, 13, 13, 12, 13, 12, 10, 12, 12, 11, 12, 11, 12, 12, 12, 12, 10, 0), regions.GLOAMFINCH,
         ("#a8703f", "#e8bd80", "#fff3d6"), Prop("lamp-post"), "#1a1748",
         ((_SUNSET, 0), (_EMBER, 1), (_VIOLET, 2), (_MOONLIT, 3), (_ROSE, 5), (_FROST, 7))),
     "tarnwhistle": Theme(
-        "marmot", False, (11, 12, 11, 13, 11, 11, 11, 10, 12, 12, 12, 12, 12, 12, 12, 14, 12, 0), regions.TARNWHISTLE,
+        False, (11, 12, 11, 13, 11, 11, 11, 10, 12, 12, 12, 12, 12, 12, 12, 14, 12, 0), regions.TARNWHISTLE,
         ("#b8905c", "#f6dfb0", "#ffffff"), Prop("waymark"), "#143a52",
         ((_NOON, 0), (_MORNING, 1), (_BREEZY, 3), (_GOLDEN, 4), (_MORNING, 5), (_CRISP, 7))),
 }

@@ -30,7 +30,7 @@ def declare(res):
                autoplay=SEQUENCE, loops=0)
     res.layout("ccb/scn_loading.tui", _loading_scene(res, theme), autoplay=SEQUENCE, loops=0)
     for name, size in _ICONS.items():
-        res.picture(name, size, size, svg.place(_icon(theme), scale=size / 256))
+        res.picture(name, size, size, svg.place(_icon(res.edition, theme), scale=size / 256))
 
 
 def title_picture(res):
@@ -40,7 +40,7 @@ def title_picture(res):
     wordmark = sprite(sheet.add("wordmark", 640, 220, _wordmark(res.edition.title, theme), centred=True),
                       at=(0, -300), scale=0.95)
     wordmark.animate(SEQUENCE, at=ambience.swing((0, -300), (0, -308), 2))
-    return group(sprite(backdrop), wordmark, mascot.idling(sheet, theme, 290, SEQUENCE, PERIOD, at=_PERCH))
+    return group(sprite(backdrop), wordmark, mascot.idling(sheet, res.edition, 290, SEQUENCE, PERIOD, at=_PERCH))
 
 
 def version_corner(theme):
@@ -74,8 +74,7 @@ def _wordmark(name, theme):
     sparks = "".join(svg.use("spark", x, y, scale=size)
                      for x, y, size in ((-232, -62, 1.5), (150, -62, 1.1), (282, -34, 1.3)))
     return "".join([definition, rim, lettering(35, outline, 22), lettering(28, outline, 22),
-                    lettering(31, "#c4620f", 5.5),
-                    lettering(27, gold, 4.5), sprigs, sparks])
+                    lettering(31, "#c4620f", 5.5), lettering(27, gold, 4.5), sprigs, sparks])
 
 
 def _parade(sheet, size, beat, beats, **common):
@@ -97,7 +96,7 @@ def _loading_scene(res, theme):
     backdrop = res.picture("images/title/loading.jpg", vista.WIDTH, vista.HEIGHT,
                            vista.vista(theme, theme.backgrounds[0][0], theme.regions[0], _HORIZON - 100))
     half = _LOADING_PERIOD / 2
-    runner = sprite(mascot.pose(sheet, theme, 220, "cheer"), at=(0, -30)).animate(
+    runner = sprite(mascot.pose(sheet, res.edition, 220, "cheer"), at=(0, -30)).animate(
         SEQUENCE, rotation=[(0, -3), (half, 5, "inOutSine"), (_LOADING_PERIOD, -3, "inOutSine")],
         scale=[(0, 1), (half, 1.05, "inOutSine"), (_LOADING_PERIOD, 1, "inOutSine")])
     caption = label("Loading...", 44, "#fffdf2", outline=theme.shade, id="lbl_loading", at=(0, 240))
@@ -105,12 +104,12 @@ def _loading_scene(res, theme):
                   pin("centre", sprite(backdrop), runner, _parade(sheet, 68, _LOADING_PERIOD, 1, at=(0, 160)), caption))
 
 
-def _icon(theme):
+def _icon(edition, theme):
     sky = theme.backgrounds[0][0]
     tile = {"x": 8, "y": 8, "width": 240, "height": 240, "rx": 54}
     scene = [svg.place(terrain.skyline(theme, sky, 512, 340),
                        svg.place(terrain.hill(512, 140, theme.regions[0].ground), y=396),
-                       scale=0.5), svg.symbol(f"{theme.mascot}-happy", 216, 128, 134)]
+                       scale=0.5), svg.symbol(edition.mascot_drawing("happy"), 216, 128, 134)]
     return "".join([svg.tag("clipPath", svg.tag("rect", **tile), id="tile"),
                     svg.tag("g", *scene, clip_path="url(#tile)"),
                     svg.tag("rect", **tile, fill="none", stroke="$wood_line", stroke_width=14),

@@ -14,8 +14,7 @@ def vista(theme, sky, region, horizon, features=""):
     """Hills recede to the horizon between two woods. `features` stand in the clearing."""
     land = horizon + 44
     return "".join([terrain.skyline(theme, sky, WIDTH, horizon), _hills(sky, region, land), _woods(region, land),
-                    features,
-                    _foreground(theme, region), _vignette(theme)])
+                    features, _foreground(theme, region), _vignette(theme)])
 
 
 def canopy(lantern_y):
