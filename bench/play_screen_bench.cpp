@@ -2,7 +2,6 @@
 // without rasterising. Each iteration plays one shipped level from its first swipe to its end.
 #include <algorithm>
 #include <ctime>
-#include <filesystem>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -10,6 +9,7 @@
 #include "application.hpp"
 #include "drive/driver.hpp"
 #include "platform/desktop/desktop_host.hpp"
+#include "platform/desktop/scratch_dir.hpp"
 
 namespace {
 
@@ -36,12 +36,12 @@ void time_frames_of_level(platform::headless& host, tools::driver& player, std::
 }
 
 void frames_during_cascades(benchmark::State& state) {
-  const auto saves = std::filesystem::temp_directory_path() / "tessarune-play-screen-bench";
+  const platform::scratch_dir saves;
   const auto resources = platform::program_folder() / "../share/tessarune/gloamfinch";
   std::vector<double> times;
   int seed = 0;
   for ([[maybe_unused]] auto iteration : state) {
-    platform::headless host({.folders = platform::folder_paths::below(saves, resources),
+    platform::headless host({.folders = platform::folder_paths::below(saves.path(), resources),
                              .seed = static_cast<std::uint64_t>(++seed)});
     const app::application game(host.runtime());
     host.start();
@@ -49,7 +49,6 @@ void frames_during_cascades(benchmark::State& state) {
     player.start_level(static_cast<int>(state.range(0)), true);
     time_frames_of_level(host, player, times);
   }
-  std::filesystem::remove_all(saves);
 
   std::ranges::sort(times);
   state.counters["frames"] = static_cast<double>(times.size());

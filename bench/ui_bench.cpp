@@ -1,8 +1,8 @@
 // What the board pays for its pieces: building and removing a small cached layout, and a frame of timelines.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include "platform/desktop/headless.hpp"
+#include "platform/desktop/scratch_dir.hpp"
 #include "quorvane/quorvane_private.hpp"
 
 namespace {
@@ -20,20 +20,15 @@ constexpr std::string_view five_nodes = R"({"ver": 3, "type": "group", "id": "ro
 class bench_app {
 public:
   bench_app() {
-    std::filesystem::create_directories(resources_ / "res");
-    std::filesystem::copy(
-        TESSARUNE_ASSETS "/quorvane", resources_ / "quorvane",
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    write("piece.tui", five_nodes);
-    write("sheet.jsn",
-          R"({"names": {"a": 1}, "options": {"frames": [{"x": 0, "y": 0, "width": 1, "height": 1}]}})");
-    write("sheet.png", host_.runtime().assets.graphics().encode_png({{1, 1}, {0, 0, 0, 0}}));
-    framework_.emplace(host_.runtime());
-  }
-
-  ~bench_app() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    folder_.write("resources/res/piece.tui", five_nodes);
+    folder_.write(
+        "resources/res/sheet.jsn",
+        R"({"names": {"a": 1}, "options": {"frames": [{"x": 0, "y": 0, "width": 1, "height": 1}]}})");
+    folder_.write("resources/res/sheet.png",
+                  host_.runtime().assets.graphics().encode_png({{1, 1}, {0, 0, 0, 0}}));
+    std::filesystem::copy(TESSARUNE_ASSETS "/quorvane", resources_ / "quorvane",
+                          std::filesystem::copy_options::recursive);
+    framework_ = std::make_unique<quorvane_private>(host_.runtime());
   }
 
   platform::headless& host() { return host_; }
@@ -41,16 +36,10 @@ public:
   mgr_tui& tui() { return framework_->tui; }
 
 private:
-  void write(const std::string& name, std::string_view content) const {
-    if (const auto failure = platform::write_file(resources_ / "res" / name, content))
-      throw std::system_error(failure);
-  }
-
-  std::filesystem::path folder_ =
-      std::filesystem::temp_directory_path() / ("ui_bench-" + std::to_string(getpid()));
-  std::filesystem::path resources_ = folder_ / "resources";
-  platform::headless host_{{.folders = platform::folder_paths::below(folder_, resources_)}};
-  std::optional<quorvane_private> framework_;
+  platform::scratch_dir folder_;
+  std::filesystem::path resources_ = folder_.path() / "resources";
+  platform::headless host_{{.folders = platform::folder_paths::below(folder_.path(), resources_)}};
+  std::unique_ptr<quorvane_private> framework_;
 };
 
 void build_and_remove_five_nodes(benchmark::State& state) {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "map/friend_rows.hpp"
-#include "quorvane/core/utf8_text.hpp"
+#include "platform/utf8_text.hpp"
 
 namespace app {
 namespace {
@@ -35,7 +35,7 @@ void show_as_own(const tui_node& item) {
 
 std::string strip_name(std::string_view first_name) {
   if (first_name.size() <= longest_name) return std::string(first_name);
-  return std::string(quorvane::cut_to_bytes(first_name, cut_name)) + "...";
+  return std::string(platform::cut_to_bytes(first_name, cut_name)) + "...";
 }
 
 friends_strip::friends_strip(const context& game, tui_node layout) : game_(game), layout_(std::move(layout)) {

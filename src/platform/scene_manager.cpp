@@ -90,6 +90,7 @@ void scene_manager::begin(const change& wanted) {
 
   shield_ = layer_->add<rectangle>(stage_.content_rect(), color::black(0));
   shield_->swallow_input();
+  stage_.touches().interrupt();
   const std::any& params = wanted.options.params;
   start_effect(entering, wanted.options);
   stage_.timers().after(wanted.options.time, shield_->life(),

@@ -46,7 +46,8 @@ void ad_networks::ad_init(const ad_network_config& /*config*/, tie life, listene
 }
 
 void ad_networks::report(const ad_network_event& event) const {
-  if (listener_life_.alive()) listener_(event);
+  const listener hear = listener_;  // it may start the networks again
+  if (listener_life_.alive()) hear(event);
 }
 
 }  // namespace platform

@@ -1,10 +1,10 @@
-#include "quorvane/core/utf8_text.hpp"
+#include "platform/utf8_text.hpp"
 
 #include <algorithm>
 
 #include <utf8cpp/utf8.h>
 
-namespace quorvane {
+namespace platform {
 namespace {
 
 bool continues_a_character(char byte) {
@@ -39,4 +39,4 @@ std::string_view without_last_character(std::string_view text) {
   return text.empty() ? text : cut_to_bytes(text, text.size() - 1);
 }
 
-}  // namespace quorvane
+}  // namespace platform

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace quorvane {
+namespace platform {
 
 /// Bytes that are not UTF-8 become replacement characters.
 std::u32string code_points(std::string_view text);
@@ -14,4 +14,4 @@ std::string_view first_characters(std::string_view text, std::size_t count);
 std::string_view cut_to_bytes(std::string_view text, std::size_t max);
 std::string_view without_last_character(std::string_view text);
 
-}  // namespace quorvane
+}  // namespace platform

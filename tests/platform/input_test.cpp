@@ -90,6 +90,20 @@ TEST_F(input, a_button_ends_on_itself_and_is_cancelled_elsewhere_or_by_a_suspend
   EXPECT_FALSE(button.is_pressed());
 }
 
+TEST_F(input, a_held_button_does_not_fire_from_under_an_alert_or_a_new_scene) {
+  add_button(root, {100, 100});
+  platform::runtime& runtime = rig.runtime();
+  runtime.scenes.register_scene("next", [](group& layer) -> scene& { return layer.add<scene>(); });
+  const std::vector<std::function<void()>> interruptions{[&] { runtime.scenes.goto_scene("next"); },
+                                                         [&] { runtime.dialogs.show_alert({"Title"}); }};
+  for (const auto& interrupt : interruptions) {
+    runtime.touch(touch_phase::began, {100, 100});
+    interrupt();
+    runtime.touch(touch_phase::ended, {100, 100});
+    EXPECT_THAT(take(), ElementsAre("button began", "button cancelled"));
+  }
+}
+
 TEST_F(input, a_drag_from_a_button_scrolls_flings_and_bounces_back) {
   auto& view = root.add<scroll_view>(
       scroll_options{.box = {0, 0, 400, 600}, .scroll_size = {400, 3000}, .horizontal = false});
@@ -110,6 +124,26 @@ TEST_F(input, a_drag_from_a_button_scrolls_flings_and_bounces_back) {
   host.advance(2s);
   EXPECT_EQ(view.content_position().y, 0);
   EXPECT_EQ(rig.stage().enter_frame.size(), 0U);
+}
+
+TEST_F(input, a_scroll_that_begins_under_the_finger_arrives_and_says_so) {
+  auto& view = root.add<scroll_view>(scroll_options{.box = {0, 0, 400, 600}, .scroll_size = {400, 3000}});
+  bool arrived = false;
+  rig.runtime().touch(touch_phase::began, {50, 100});
+  view.scroll_to_position({}, -900, 300ms, [&] { arrived = true; });
+  rig.runtime().touch(touch_phase::ended, {50, 100});
+  host.advance(1s);
+  EXPECT_TRUE(arrived);
+  EXPECT_EQ(view.content_position().y, -900);
+}
+
+TEST_F(input, content_caught_beyond_its_end_does_not_jump) {
+  auto& view = root.add<scroll_view>(scroll_options{.box = {0, 0, 400, 600}, .scroll_size = {400, 3000}});
+  host.drag({50, 100}, {50, 400});
+  const float caught_at = view.content_position().y;
+  rig.runtime().touch(touch_phase::began, {50, 100});
+  rig.runtime().touch(touch_phase::moved, {50, 101});
+  EXPECT_NEAR(view.content_position().y, caught_at, 1);
 }
 
 TEST_F(input, the_wheel_scrolls_to_the_end_but_not_through_a_veil) {

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/desktop/scratch_dir.hpp"
+
 namespace support {
 
 std::filesystem::path source_dir();
@@ -12,21 +14,6 @@ std::filesystem::path binary_dir();
 /// The built resource folder of an edition.
 std::filesystem::path resource_dir(std::string_view edition);
 
-/// A new, empty folder that is deleted with this object.
-class scratch_dir {
-public:
-  scratch_dir();
-  ~scratch_dir();
-  scratch_dir(const scratch_dir&) = delete;
-  scratch_dir& operator=(const scratch_dir&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-
-  /// Writes a file below the folder, making the folders on its way, and returns its full path.
-  std::filesystem::path write(const std::filesystem::path& name, std::string_view content) const;
-
-private:
-  std::filesystem::path path_;
-};
+using platform::scratch_dir;
 
 }  // namespace support

@@ -1,12 +1,12 @@
 // drive --edition NAME --size WxH --seed S --level N --data-dir FOLDER < script
-#include <cstdlib>
 #include <iostream>
 
-#include "../command_line.hpp"
 #include "application.hpp"
 #include "config.hpp"
 #include "drive/script.hpp"
 #include "platform/desktop/desktop_host.hpp"
+#include "platform/desktop/scratch_dir.hpp"
+#include "run_program.hpp"
 
 namespace {
 
@@ -21,27 +21,11 @@ struct drive_options {
   std::optional<fs::path> resources;
 };
 
-/// A folder that lasts for one run.
-class passing_folder {
-public:
-  passing_folder() {
-    std::string name = fs::temp_directory_path() / "tessarune-drive-XXXXXX";
-    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a temporary folder");
-    path = name;
-  }
-  ~passing_folder() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-  }
-
-  fs::path path;
-};
-
 void drive(const drive_options& options) {
-  const passing_folder scratch;
+  const platform::scratch_dir scratch;
   const fs::path built = platform::program_folder() / "../share/tessarune" / options.edition;
   platform::headless host(
-      {.folders = platform::folder_paths::below(options.data_dir.value_or(scratch.path),
+      {.folders = platform::folder_paths::below(options.data_dir.value_or(scratch.path()),
                                                 options.resources.value_or(built)),
        .content_size = app::config::content_area({options.size.first, options.size.second}),
        .seed = static_cast<std::uint64_t>(options.seed)});

@@ -6,9 +6,9 @@
 #include <iostream>
 #include <thread>
 
-#include "command_line.hpp"
 #include "levels/level_file.hpp"
 #include "playtest/playtest.hpp"
+#include "run_program.hpp"
 
 namespace {
 

@@ -2,31 +2,15 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "command_line.hpp"
 #include "platform/desktop/desktop_host.hpp"
+#include "platform/desktop/scratch_dir.hpp"
 #include "preview/contact_sheet.hpp"
 #include "preview/layout_camera.hpp"
+#include "run_program.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-/// A folder for what the framework saves, deleted at the end of the run.
-class data_folder {
-public:
-  data_folder() : path_((fs::temp_directory_path() / "preview-XXXXXX").string()) {
-    if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make a folder like " + path_);
-  }
-  ~data_folder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-
-  fs::path path() const { return path_; }
-
-private:
-  std::string path_;
-};
 
 fs::path resources_of(const std::string& edition) {
   const fs::path built = platform::program_folder() / "../share/tessarune" / edition;
@@ -70,7 +54,7 @@ bool make_sheet(request wanted) {
   }
   options.captions = shots.size() > 1 || shots.front().times.size() > 1;
 
-  const data_folder data;
+  const platform::scratch_dir data;
   tools::layout_camera camera(options, data.path());
   std::vector<platform::bitmap> pictures;
   for (const tools::shot& each : shots) std::ranges::move(camera.take(each), std::back_inserter(pictures));

@@ -2,9 +2,9 @@
 #include <iostream>
 #include <string>
 
-#include "command_line.hpp"
 #include "levels/level_file.hpp"
 #include "replay/replay.hpp"
+#include "run_program.hpp"
 
 int main(int argc, char** argv) {
   CLI::App app("Reproduces a game from its seed and the actions on standard input.", "replay");

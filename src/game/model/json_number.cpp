@@ -2,23 +2,17 @@
 
 #include <cmath>
 #include <limits>
-#include <locale>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "quorvane/core/json_value.hpp"
 
 namespace game {
 
 std::optional<double> number_or_numeric_text(const nlohmann::json& value) {
   if (value.is_number()) return value.get<double>();
   if (!value.is_string()) return {};
-
-  std::istringstream text(value.get<std::string>());
-  text.imbue(std::locale::classic());
-  double number = 0;
-  char rest = 0;
-  if (!(text >> number) || text >> rest) return {};
-  return number;
+  return quorvane::parse_number(value.get_ref<const std::string&>());
 }
 
 std::optional<int> whole_number(const nlohmann::json& value) {

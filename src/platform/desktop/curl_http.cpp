@@ -22,6 +22,8 @@ public:
     curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    // Otherwise giving up a request waits, on the game's thread, for a name server that does not answer.
+    curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &transfer::receive);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &response_.body);
     if (request.method == "POST") {

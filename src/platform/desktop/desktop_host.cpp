@@ -191,7 +191,13 @@ runtime& desktop_host::runtime() {
 void desktop_host::run(const std::optional<std::string>& url) {
   runtime().notify({system_event_type::start});
   if (url) runtime().notify({system_event_type::open, *url});
-  parts_->run_until_closed();
+  try {
+    parts_->run_until_closed();
+  } catch (...) {
+    // The renderer has failed. The app can still save.
+    runtime().notify({system_event_type::suspend});
+    throw;
+  }
   runtime().notify({system_event_type::suspend});
   runtime().notify({system_event_type::exit});
 }

@@ -1,6 +1,7 @@
 #include "platform/display/stage.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include <fmt/core.h>
 

@@ -9,6 +9,7 @@
 
 #include "platform/display/painter.hpp"
 #include "platform/display/stage.hpp"
+#include "platform/utf8_text.hpp"
 
 namespace platform {
 namespace {
@@ -16,9 +17,7 @@ namespace {
 using fit_test = std::function<bool(std::string_view)>;
 
 std::size_t next_character(std::string_view text, std::size_t at) {
-  const char* next = text.data() + at;
-  utf8::unchecked::next(next);
-  return next - text.data();
+  return at + first_characters(text.substr(at), 1).size();
 }
 
 /// The whole characters within the first so many bytes.

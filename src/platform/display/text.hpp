@@ -38,7 +38,6 @@ public:
   /// Bytes that are not UTF-8 are shown as replacement characters.
   void set_text(std::string value);
   void set_font(std::string font, float font_size);
-  void set_align(text_align align) { options_.align = align; }
 
   std::size_t line_count() const { return lines_.size(); }
   /// The room that the lines themselves take, whatever the box is.

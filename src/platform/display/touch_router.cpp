@@ -39,9 +39,12 @@ void touch_router::route(group& top, touch_phase phase, point at) {
     if (is_down_) route(top, touch_phase::cancelled, at);
     start_ = at;
     may_tap_ = true;
+    is_interrupted_ = false;
     focus_ = nullptr;
   } else if (!is_down_) {
     return;
+  } else if (is_interrupted_) {
+    phase = touch_phase::cancelled;
   }
   const touch_event event{phase, at.x, at.y, start_.x, start_.y};
   is_down_ = !event.is_over();

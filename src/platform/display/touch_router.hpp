@@ -17,6 +17,8 @@ public:
   void set_focus(display_object* object) { focus_ = object; }
   display_object* focus() const { return focus_.get(); }
   bool is_down() const { return is_down_; }
+  /// Something has come between the finger and the screen: the present touch is cancelled when it next stirs.
+  void interrupt() { is_interrupted_ = is_down_; }
 
   /// Who would be offered a touch at that point, in order.
   static std::vector<handle<display_object>> receivers_at(group& top, point at);
@@ -33,6 +35,7 @@ private:
   handle<display_object> first_handler_;
   point start_;
   bool is_down_ = false;
+  bool is_interrupted_ = false;
   bool may_tap_ = false;
 };
 

@@ -59,6 +59,7 @@ push_button& add_button(group& panel, const std::string& caption, const rect& bo
 void native_dialogs::show_alert(alert_request request, tie life, alert_callback on_answer) {
   if (request.buttons.empty()) request.buttons.emplace_back("OK");
   if (request.buttons.size() > most_buttons) request.buttons.resize(most_buttons);
+  stage_.touches().interrupt();
   group& view = build_alert(request);
   alerts_.push_back({std::move(request), view, std::move(life), std::move(on_answer)});
 }

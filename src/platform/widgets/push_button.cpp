@@ -46,10 +46,6 @@ push_button::push_button(platform::stage& stage, button_options options)
   on_tap([](const tap_event&) { return true; });
 }
 
-void push_button::set_label(std::string label) {
-  if (label_) label_->set_text(std::move(label));
-}
-
 void push_button::press() {
   const point middle = content_bounds().center();
   for (const touch_phase phase : {touch_phase::began, touch_phase::ended}) {
@@ -59,7 +55,6 @@ void push_button::press() {
 
 bool push_button::handle_touch(touch_event event) {
   if (event.phase == touch_phase::began) {
-    if (!isEnabled) return true;
     is_held_ = true;
     stage().touches().set_focus(this);
   } else if (!is_held_) {

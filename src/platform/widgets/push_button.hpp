@@ -45,10 +45,8 @@ public:
   /// Hears "began", "moved", and then "ended" when the finger lifts on the button or else "cancelled". The
   /// button keeps touches and taps from what lies below. The handler may replace itself.
   std::function<void(const touch_event&)> on_event;
-  bool isEnabled = true;
 
   bool is_pressed() const { return is_pressed_; }
-  void set_label(std::string label);
   /// Acts as if the player had tapped it.
   void press();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/display/shapes.hpp"
 #include "platform/display/stage.hpp"
@@ -66,6 +67,7 @@ void scroll_view::set_scroll_size(size least) {
 void scroll_view::scroll_to_position(std::optional<float> to_x, std::optional<float> to_y, milliseconds time,
                                      std::function<void()> on_done) {
   stop_moving();
+  grab_point_.reset();
   on_scroll_done_ = std::move(on_done);
   transition_params glide{.time = time, .transition = easing::inOutQuad, .x = to_x, .y = to_y};
   if (time <= 0ms) apply_values(*content_, glide);
@@ -122,12 +124,16 @@ void scroll_view::grab(point at) {
   if (on_scroll_done_) stage().timers().after(0ms, life(), std::exchange(on_scroll_done_, nullptr));
   is_held_ = true;
   grab_point_ = content_to_local(at);
-  grab_position_ = sampled_position_ = content_position();
+  sampled_position_ = content_position();
+  // Content that is caught beyond an end goes on from there, as if this finger had pulled it out.
+  const point within = clamped(sampled_position_);
+  grab_position_ = within + (sampled_position_ - within) * (1 / overscroll);
   sampled_at_ = stage().clock().now();
 }
 
 void scroll_view::drag_to(point at) {
-  const point wanted = grab_position_ + along_free_axes(content_to_local(at) - grab_point_);
+  if (!grab_point_) return grab(at);
+  const point wanted = grab_position_ + along_free_axes(content_to_local(at) - *grab_point_);
   const point within = clamped(wanted);
   content_->set_position(options_.bounces ? within + (wanted - within) * overscroll : within);
 
@@ -143,6 +149,7 @@ void scroll_view::drag_to(point at) {
 
 void scroll_view::let_go() {
   is_held_ = false;
+  if (!grab_point_) return;
   if (!options_.momentum || stage().clock().now() - sampled_at_ > rest_time) velocity_ = {};
   start_coasting();
 }

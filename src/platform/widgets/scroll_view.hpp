@@ -68,7 +68,8 @@ private:
   scroll_options options_;
   group* content_;
   bool is_held_ = false;
-  point grab_point_;
+  /// Where the finger took hold; nothing once scroll_to_position() has taken the content from it.
+  std::optional<point> grab_point_;
   point grab_position_;
   /// Units per second.
   point velocity_;

@@ -5,6 +5,7 @@
 #include <utf8cpp/utf8.h>
 
 #include "platform/display/shapes.hpp"
+#include "platform/utf8_text.hpp"
 
 namespace platform {
 namespace {
@@ -14,10 +15,6 @@ using namespace std::chrono_literals;
 constexpr float padding = 12;
 constexpr color ink_color = color::from_bytes(40, 34, 48);
 constexpr color border_color = color::from_bytes(176, 160, 136);
-
-int character_count(const std::string& text) {
-  return static_cast<int>(utf8::distance(text.begin(), text.end()));
-}
 
 bool takes(const std::string& input_type, std::string_view typed) {
   const auto only = [typed](std::string_view allowed) {
@@ -68,7 +65,7 @@ void text_field::set_text_color(color ink) {
 
 void text_field::show_value() {
   std::string shown = options_.secure ? std::string() : value_;
-  for (int i = options_.secure ? character_count(value_) : 0; i > 0; --i) shown += "•";
+  for (std::size_t i = options_.secure ? character_count(value_) : 0; i > 0; --i) shown += "•";
   label_->set_text(std::move(shown));
 
   // What does not fit slides out at the start, so that the caret stays in sight.
@@ -91,7 +88,7 @@ void text_field::on_focus(bool gained) {
 
 void text_field::on_text(std::string_view typed) {
   if (!utf8::is_valid(typed) || !takes(options_.input_type, typed)) return;
-  const int start = character_count(value_) + 1;
+  const std::size_t start = character_count(value_) + 1;
   set_text(value_ + std::string(typed));
   user_input.emit({input_phase::editing, value_, start, std::string(typed)});
 }
@@ -101,9 +98,7 @@ bool text_field::on_key(const key_event& event) {
   if (event.phase != key_phase::down) return true;
 
   if (event.name == key::backspace && !value_.empty()) {
-    auto last = value_.end();
-    utf8::prior(last, value_.begin());
-    set_text({value_.begin(), last});
+    set_text(std::string(without_last_character(value_)));
     user_input.emit({input_phase::editing, value_, character_count(value_) + 1});
   } else if (event.name == key::enter && options_.multi_line) {
     on_text("\n");

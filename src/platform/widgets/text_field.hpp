@@ -17,7 +17,7 @@ struct input_event {
   /// The whole text.
   std::string text;
   /// While editing: where the change starts, in characters from 1, and what was typed there.
-  int startPosition = 0;
+  std::size_t startPosition = 0;
   std::string newCharacters;
 };
 
@@ -46,7 +46,6 @@ public:
 
   /// A touch does the same. The keyboard goes with the field.
   void take_focus() { stage().set_keyboard_focus(this); }
-  bool has_focus() const { return stage().keyboard_focus() == this; }
 
   const lifetime& life() const override { return container::life(); }
   bool is_solid() const override { return true; }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/utf8_text.hpp"
 #include "quorvane/core/text_utils.hpp"
-#include "quorvane/core/utf8_text.hpp"
 
 namespace quorvane {
 namespace {
@@ -26,7 +26,7 @@ std::optional<std::string> date(const json_value& value) {
 std::optional<std::string> caption(const json_value& value) {
   const auto text = value.text();
   if (!text) return std::nullopt;
-  return std::string(first_characters(*text, longest_caption));
+  return std::string(platform::first_characters(*text, longest_caption));
 }
 
 }  // namespace

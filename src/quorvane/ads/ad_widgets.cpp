@@ -1,8 +1,8 @@
 #include "quorvane/ads/ad_widgets.hpp"
 
+#include "platform/utf8_text.hpp"
 #include "quorvane/core/nine_sprite.hpp"
 #include "quorvane/core/text_utils.hpp"
-#include "quorvane/core/utf8_text.hpp"
 #include "quorvane/ui/labels/ui_label.hpp"
 
 namespace quorvane {
@@ -28,8 +28,8 @@ label_options fitted(platform::stage& stage, const ad_text& wanted) {
     label.fontsize *= smallest_text;
     trial.set_font({}, label.fontsize);
   }
-  for (auto count = character_count(wanted.text); count > 0 && !fits(trial, wanted.box); --count) {
-    trial.set_text(std::string(trim(first_characters(wanted.text, count - 1))) + "...");
+  for (auto count = platform::character_count(wanted.text); count > 0 && !fits(trial, wanted.box); --count) {
+    trial.set_text(std::string(trim(platform::first_characters(wanted.text, count - 1))) + "...");
   }
   label.text = trial.value();
   return label;

@@ -46,6 +46,7 @@ bool is_too_deep(std::string_view text) {
 
 std::optional<double> parse_number(std::string_view text) {
   text = trim(text);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
   double number = 0;
   const char* end = text.data() + text.size();
   const auto result = std::from_chars(text.data(), end, number);

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/digest.hpp"
-#include "quorvane/core/utf8_text.hpp"
+#include "platform/utf8_text.hpp"
 
 namespace quorvane {
 namespace {
@@ -15,7 +15,7 @@ constexpr std::string_view blanks = " \t\r\n";
 std::vector<std::string> characters(std::string_view text) {
   std::vector<std::string> pieces;
   while (!text.empty()) {
-    pieces.emplace_back(first_characters(text, 1));
+    pieces.emplace_back(platform::first_characters(text, 1));
     text.remove_prefix(pieces.back().size());
   }
   return pieces;
@@ -81,10 +81,10 @@ std::string array_to_urlvaluepair(const form_fields& fields) {
 }
 
 std::string truncate_app_name(std::string_view name, std::size_t max) {
-  if (character_count(name) <= max) return std::string(name);
+  if (platform::character_count(name) <= max) return std::string(name);
   const std::string_view main_part = trim(before_hyphen(name));
-  if (character_count(main_part) <= max) return std::string(main_part);
-  return std::string(first_characters(main_part, max > 2 ? max - 2 : 0)) + "...";
+  if (platform::character_count(main_part) <= max) return std::string(main_part);
+  return std::string(platform::first_characters(main_part, max > 2 ? max - 2 : 0)) + "...";
 }
 
 std::string get_main_appname(std::string_view name) {

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "platform/display/image.hpp"
+#include "platform/utf8_text.hpp"
 #include "platform/widgets/text_field.hpp"
-#include "quorvane/core/utf8_text.hpp"
 
 namespace quorvane {
 namespace {
@@ -71,7 +71,7 @@ platform::size bitmap_label::draw_glyphs() {
   platform::point pen;
   float block_width = 0;
   std::optional<char32_t> previous;
-  for (const char32_t code : code_points(text_)) {
+  for (const char32_t code : platform::code_points(text_)) {
     if (code == U'\n') {
       pen = {0, pen.y + font_->lineHeight};
       continue;
@@ -103,7 +103,7 @@ void bitmap_label::input(std::function<void(const std::string&)> on_done, typing
   field.user_input.connect(field.life(), [this, &field, on_done = std::move(on_done),
                                           options = std::move(options)](const platform::input_event& event) {
     if (event.phase == platform::input_phase::editing) {
-      setText(cut_to_bytes(options.filter ? options.filter(event.text) : event.text, options.max));
+      setText(platform::cut_to_bytes(options.filter ? options.filter(event.text) : event.text, options.max));
       field.set_text(text_);
     } else if (event.phase != platform::input_phase::began) {
       field.remove_self();

@@ -7,8 +7,8 @@
 
 #include "platform/display/stage.hpp"
 #include "platform/display/text.hpp"
+#include "platform/utf8_text.hpp"
 #include "quorvane/core/text_utils.hpp"
-#include "quorvane/core/utf8_text.hpp"
 #include "quorvane/ui/labels/text_holder.hpp"
 
 namespace quorvane {
@@ -138,7 +138,7 @@ void Keyboard::press(const key& pressed) {
       isShifted_ = !isShifted_;
       shift_key_->fill = isShifted_ ? shifted_green : key_grey;
       return;
-    case backspace: buffer_.resize(without_last_character(buffer_).size()); break;
+    case backspace: buffer_.resize(platform::without_last_character(buffer_).size()); break;
     case enter: hide(); break;
     case type: buffer_ += in_case(pressed.input.empty() ? pressed.label : pressed.input, isShifted_); break;
   }
