@@ -85,8 +85,9 @@ void pop_message::on_press(std::string_view id) {
 pop_message::request_list pop_message::open_requests(apprequest::kind type) const {
   request_list found;
   for (const row& each : rows_) {
-    if (each.request && !each.is_answered && each.request->action_type == type)
+    if (each.request && !each.is_answered && each.request->action_type == type) {
       found.push_back(*each.request);
+    }
   }
   return found;
 }

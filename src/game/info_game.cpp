@@ -44,8 +44,9 @@ void info_game::init() {
   stars_ = star_table(framework_.res.readObjfromFile("dat/levels_stars.jsn").raw());
 
   std::vector<std::string> fonts;
-  for (const auto& font : framework_.res.readObjfromFile("dat/fonts.jsn").items())
+  for (const auto& font : framework_.res.readObjfromFile("dat/fonts.jsn").items()) {
     fonts.push_back(font.text_or());
+  }
   framework_.tui.preloadBMFFont(fonts);
 
   if (framework_.device.is_simulator() || framework_.device.is_android()) {
@@ -150,9 +151,10 @@ void info_game::record_sent(const std::string& user_id) {
 }
 
 void info_game::show_wifi(connection_state state) {
-  if (!wifi_)
+  if (!wifi_) {
     wifi_ =
         framework_.runtime.stage.root().add<connection_overlay>(framework_.tui, config.map__wifi__timeout);
+  }
   wifi_->show(state);
 }
 
@@ -187,8 +189,9 @@ void info_game::push_scores(const json_value& entry, int level) {
   // The store's word for how far the player has come is good only up to the last level there is.
   const int stored_progress = std::min(entry["level"].int_or(0), framework_.levels.get_total_level_count());
   for (int each = 1; each <= std::max(level, stored_progress); ++each) {
-    if (differs_from_server(each))
+    if (differs_from_server(each)) {
       framework_.facebook.set_score(store_key(each), get_level_score(each), true);
+    }
   }
 }
 

@@ -39,8 +39,9 @@ std::string strip_name(std::string_view first_name) {
 }
 
 friends_strip::friends_strip(const context& game, tui_node layout) : game_(game), layout_(std::move(layout)) {
-  if (const auto window = creat_scroll(layout_.tui_all("lay_tops"), {.vertical = false}))
+  if (const auto window = creat_scroll(layout_.tui_all("lay_tops"), {.vertical = false})) {
     items_ = window->content();
+  }
 }
 
 void friends_strip::set_top_scores(int level, std::int64_t own_score) {

@@ -13,8 +13,9 @@ void social_network::login(const std::string& /*app_id*/, const std::vector<std:
 void social_network::request(const std::string& /*path*/, const std::string& /*method*/,
                              const text_fields& /*params*/, const std::string& ticket) {
   const listener hear = listener_;
-  if (listener_life_.alive())
+  if (listener_life_.alive()) {
     hear({.type = social_event::kind::request, .ticket_id = ticket, .isError = true});
+  }
 }
 
 // NOLINTBEGIN(performance-unnecessary-value-param): a service that is present keeps them.

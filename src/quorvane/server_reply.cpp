@@ -25,8 +25,9 @@ void quorvane_private::do_response(const json_value& reply) {
 
 bool quorvane_private::is_new_part(const json_value& reply, const char* name) const {
   const json_value part = reply[name];
-  if (part.has_value() && !part.is_object())
+  if (part.has_value() && !part.is_object()) {
     log.error("skipped a part of the reply that is not an object", name);
+  }
   return part.is_object() && !part["nc"].has_value();
 }
 

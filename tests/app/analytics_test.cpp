@@ -20,8 +20,9 @@ std::vector<std::string> heard(online_rig& rig) {
   for (const auto& record : rig.server.records()) {
     const std::string kind = record["e"].text_or();
     const bool begins_with_origin = kind.starts_with("shop_");
-    if (kind != "screen_enter")
+    if (kind != "screen_enter") {
       records.push_back(kind + " " + record[begins_with_origin ? "v2" : "v1"].text_or());
+    }
   }
   return records;
 }
@@ -47,8 +48,9 @@ TEST(analytics, the_records_of_a_visit_arrive_in_order) {
   rig->wait_for_popup(popup_name::level_failed);
   rig->tap("btn_close");
   rig->wait_for_scene(scene_name::map);
-  for (const char* id : {"btn_get_gold", "btn_close", "btn_settings", "btn_sound_on", "btn_settings"})
+  for (const char* id : {"btn_get_gold", "btn_close", "btn_settings", "btn_sound_on", "btn_settings"}) {
     rig->tap(id);
+  }
 
   std::vector<std::string> records = heard(rig);
   records.erase(records.begin(), std::ranges::find(records, "start_click "));

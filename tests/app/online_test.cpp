@@ -29,8 +29,9 @@ TEST(online, the_server_switches_analytics_on_and_hears_of_a_played_level_in_ord
   std::vector<std::string> heard;
   for (const auto& record : server.records()) {
     const std::string kind = record["e"].text_or();
-    if (kind != "screen_enter" || record["v1"] == "scn_game")
+    if (kind != "screen_enter" || record["v1"] == "scn_game") {
       heard.push_back(kind + " " + record["v1"].text_or());
+    }
   }
   // The level is loaded in the course of the scene change.
   EXPECT_THAT(

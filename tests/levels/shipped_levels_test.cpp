@@ -42,8 +42,9 @@ bool can_supply(const level_obj& level, const goal& wanted) {
     const bool can_be_filled = element_is_block(code) || code % 10 == 0 || falls(basic_of_colour(code));
     return can_be_filled && std::ssize(map.get_grids_of_element_type(code)) >= wanted.count;
   }
-  if (code == ELEMENT_TYPE_BUBBLE)
+  if (code == ELEMENT_TYPE_BUBBLE) {
     return holds(is_pool) || (level.bubble && level.bubble->total >= wanted.count);
+  }
   if (code >= ELEMENT_TYPE_GROW_BEGIN) {
     return holds([code](int v) { return frame_type(v) == code; }) &&
            (code % 10 == 0 || falls(basic_of_colour(code)));

@@ -95,8 +95,9 @@ protected:
     rig_.start();
     for (int level = 1; level <= shared_tally->levels_won; ++level) {
       if (rig_.game().levels.get_level_star_count(level) == 0 ||
-          rig_.game().levels.get_level_locked(level + 1))
+          rig_.game().levels.get_level_locked(level + 1)) {
         throw std::runtime_error(fmt::format("the win of level {} is lost", level));
+      }
     }
     watch_for_wins();
   }
@@ -105,8 +106,9 @@ protected:
   void watch_for_wins() {
     rig_.stage().enter_frame.connect(life_, [this](auto) {
       const app::context& game = rig_.game();
-      if (game.levels.get_level_clear(playing_) || game.popups.getScene(app::popup_name::level_clear))
+      if (game.levels.get_level_clear(playing_) || game.popups.getScene(app::popup_name::level_clear)) {
         shared_tally->levels_won = std::max(shared_tally->levels_won, playing_);
+      }
     });
   }
 

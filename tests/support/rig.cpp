@@ -47,8 +47,9 @@ void rig::write_resource(const std::string& name, std::string_view content) {
 void rig::write_picture(const std::string& name, platform::pixel_size size, platform::color fill) {
   platform::bitmap pixels{size};
   for (int i = 0; i < size.width * size.height; ++i) {
-    for (const float channel : {fill.r, fill.g, fill.b, fill.a})
+    for (const float channel : {fill.r, fill.g, fill.b, fill.a}) {
       pixels.bytes.push_back(std::lround(channel * 255));
+    }
   }
   write_resource(name, runtime().assets.graphics().encode_png(pixels));
 }

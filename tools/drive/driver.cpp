@@ -71,8 +71,9 @@ tui_node driver::get(std::string_view path) const {
 }
 
 void driver::tap(std::string_view path) {
-  if (const auto since = game_.runtime.clock.now() - last_tap_; since < tap_interval)
+  if (const auto since = game_.runtime.clock.now() - last_tap_; since < tap_interval) {
     wait(tap_interval - since);
+  }
   const platform::point middle = get(path)->content_bounds().center();
   if (!game_.runtime.stage.content_rect().contains(middle)) {
     throw std::runtime_error(fmt::format(R"("{}" lies off the screen)", path));

@@ -32,8 +32,9 @@ void driver::start_level(int level, bool is_restart) {
   require_level(game_.levels, level);
   const auto& config = game_.info.config;
   for (const int milestone : {config.game__show_arrow_level_split, config.game__show_enchanter_level_split}) {
-    if (level > milestone && !game_.levels.get_level_clear(milestone))
+    if (level > milestone && !game_.levels.get_level_clear(milestone)) {
       game_.levels.set_level_clear(milestone, 1);
+    }
   }
   game_.levels.set_current_levelid(level);
   game_.shell.jump_to(game_.shell.game_scene_name(), app::game_entry_params{level, is_restart});
@@ -121,15 +122,17 @@ void driver::take_turn(player choose) {
     const game::cell_swap swap = choose(level().engine(), random_);
     const int moves_before = level().get_level_try_num();
     swipe(swap.from, swap.to);
-    if (level().get_level_try_num() == moves_before)
+    if (level().get_level_try_num() == moves_before) {
       throw std::runtime_error("a swipe did not reach the board");
+    }
   }
 }
 
 level_state driver::play_level(player choose) {
   level_state state = wait_for_turn();
-  for (; state != level_state::won && state != level_state::out_of_moves; state = wait_for_turn())
+  for (; state != level_state::won && state != level_state::out_of_moves; state = wait_for_turn()) {
     take_turn(choose);
+  }
   return state;
 }
 

@@ -39,8 +39,9 @@ std::string guests_of(const tui_node& node, const std::string& host) {
 
 std::string describe(const tui_node& sprite) {
   std::string what = layout_name(sprite);
-  if (const tui_node count = sprite.tui_all("lbl_count"); count.is_visible())
+  if (const tui_node count = sprite.tui_all("lbl_count"); count.is_visible()) {
     what += " [" + count.getText() + "]";
+  }
   if (const tui_node cover = sprite.tui_all("bb"); cover && !cover.is_visible()) what += " popped";
   what += guests_of(sprite, layout_name(sprite));
   if (!sprite.is_visible()) what += " hidden";
@@ -73,8 +74,9 @@ sights expected_board(const game::cls_m3_map& map) {
     const int v = map.get(at);
     if (element_type(v) >= ELEMENT_TYPE_BASIC_BEGIN) add(element_name(v));
     if (has_net(v)) add("frame_net");
-    if (frame_type(v) != 0)
+    if (frame_type(v) != 0) {
       add(fmt::format("frame_{}{}", frame_type(v), is_mud(v) && !is_upright_mud(v) ? " hidden" : ""));
+    }
   }
   return wanted;
 }

@@ -40,8 +40,9 @@ void report(call& line, level_state state) {
 
 player chosen_player(call& line) {
   const std::string name = line.has_more() ? line.word() : "careful";
-  if (name != "careful" && name != "random")
+  if (name != "careful" && name != "random") {
     throw std::runtime_error(R"(the player is "careful" or "random")");
+  }
   return name == "careful" ? careful_player : random_player;
 }
 

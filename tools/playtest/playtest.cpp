@@ -42,8 +42,9 @@ nlohmann::ordered_json spread(const games& played, Measure measure) {
 
   std::ranges::sort(values);
   nlohmann::ordered_json result;
-  for (const int percent : percentiles)
+  for (const int percent : percentiles) {
     result[fmt::format("p{}", percent)] = values[values.size() * percent / 100];
+  }
   return result;
 }
 

@@ -54,8 +54,9 @@ std::vector<shot> shot::parse(const std::string& text, const std::filesystem::pa
   parts.resize(3);
   const auto times = parts[2].empty() ? std::vector<milliseconds>() : parse_times(parts[2]);
   std::vector<shot> shots;
-  for (std::string& layout : layouts_matching(parts[0], resources))
+  for (std::string& layout : layouts_matching(parts[0], resources)) {
     shots.push_back({std::move(layout), parts[1], times});
+  }
   if (shots.empty()) throw std::runtime_error("no such layout: " + parts[0]);
   return shots;
 }

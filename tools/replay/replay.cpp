@@ -108,8 +108,9 @@ void replay(replay_setup setup, std::istream& actions, std::ostream& out) {
   std::string line;
   // Flushed before each read, so that another program can choose its next action from what it has seen.
   for (int number = 1; out.flush() && std::getline(actions, line); ++number) {
-    if (!player.carry_out(line))
+    if (!player.carry_out(line)) {
       throw std::runtime_error(fmt::format("line {}: not an action: {}", number, line));
+    }
   }
 }
 

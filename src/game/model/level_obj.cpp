@@ -67,8 +67,9 @@ private:
   layout_rows layout(int rows, int cols) const {
     constexpr const char* key = "layout_map";
     const json& list = required(key);
-    if (!list.is_array() || std::ssize(list) != rows)
+    if (!list.is_array() || std::ssize(list) != rows) {
       refuse(key, fmt::format("must be a list of {} rows", rows));
+    }
 
     layout_rows result;
     for (const json& row : list) {

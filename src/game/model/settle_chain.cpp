@@ -120,8 +120,9 @@ bool cls_m3_gamecore::check_bomb() {
 }
 
 bool cls_m3_gamecore::check_success_final() {
-  if (state_.level_status == play_status::success && already_bomb_)
+  if (state_.level_status == play_status::success && already_bomb_) {
     add_ani_data(level_success_final_record{});
+  }
   return false;
 }
 

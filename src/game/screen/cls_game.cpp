@@ -27,8 +27,9 @@ gamecore_params engine_params(const app::context& context, int level, level_obj 
       .level_start_handle_level_fortune = [&context](int number, const fortune_tuning& tuning) {
         return context.fortune.level_start_handle_level_fortune(number, tuning);
       }};
-  if (context.core.flags.debug)
+  if (context.core.flags.debug) {
     params.debug_log = [&context](const std::string& line) { context.log.debug(line); };
+  }
   return params;
 }
 
@@ -102,10 +103,12 @@ std::optional<quorvane::anchor_record> cls_game::tutorial_anchor(std::string_vie
 
   const auto parts = quorvane::split("_", anchor_id);
   const auto number = [&parts](std::size_t index) { return quorvane::json_value(parts[index]).int_or(0); };
-  if (parts.size() >= 3 && parts[0] == "grid")
+  if (parts.size() >= 3 && parts[0] == "grid") {
     return obj_game_view_.get_tour_grid_anchor({number(1), number(2)});
-  if (parts.size() >= 2 && parts[0] == "challenge")
+  }
+  if (parts.size() >= 2 && parts[0] == "challenge") {
     return obj_game_view_.get_tour_challenge_anchor(number(1));
+  }
   return {};
 }
 

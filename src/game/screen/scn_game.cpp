@@ -82,8 +82,9 @@ void scn_game::onTUIEvent(const quorvane::tui_event& event) {
 void scn_game::zoomontouch(const quorvane::tui_event& event) const {
   // A button must shrink back even when the level has become busy during its press.
   if (event.ended() || event.phase == platform::touch_phase::cancelled) event.target.set_scale(1);
-  if (event.phase == platform::touch_phase::began && !is_busy())
+  if (event.phase == platform::touch_phase::began && !is_busy()) {
     event.target.set_scale(pressed_booster_scale);
+  }
 }
 
 std::function<void()> scn_game::action_of(std::string_view id) {
@@ -91,11 +92,13 @@ std::function<void()> scn_game::action_of(std::string_view id) {
   if (id == "btn_back") return [this] { context_.shell.travel_to_map({}); };
   if (id == "btn_settings") return [this] { change_settings(); };
   if (id == "btn_boost_arrow" || id == "boost_plus_arrow") return [this] { use_boost(boost::arrow); };
-  if (id == "btn_boost_enchanter" || id == "boost_plus_enchanter")
+  if (id == "btn_boost_enchanter" || id == "boost_plus_enchanter") {
     return [this] { use_boost(boost::enchanter); };
+  }
   if (id == "btn_sound_on" || id == "btn_sound_off") return [this] { app::changeSound(context_, layout()); };
-  if (id == "btn_music_on" || id == "btn_music_off")
+  if (id == "btn_music_on" || id == "btn_music_off") {
     return [this] { app::changeMusic(context_, layout(), music); };
+  }
   if (id != "btn_quit") return {};
   return [this] {
     change_settings();
@@ -172,8 +175,9 @@ void scn_game::on_overlay_began(const std::string& popup_name) {
 
 void scn_game::on_overlay_ended(const std::string& popup_name) {
   if (popup_name == app::popup_name::outofmoves) function_overlay_ = nullptr;
-  if (popup_name == quorvane::mod_point::shop_name && function_overlay_)
+  if (popup_name == quorvane::mod_point::shop_name && function_overlay_) {
     function_overlay_->function_overlay();
+  }
 }
 
 void scn_game::quorvaneEvent(const quorvane::framework_event& event) {

@@ -118,8 +118,9 @@ public:
 private:
   void drive(milliseconds patience) {
     int count = 0;
-    if (patience > milliseconds::zero())
+    if (patience > milliseconds::zero()) {
       curl_multi_poll(multi_, nullptr, 0, static_cast<int>(patience.count()), nullptr);
+    }
     curl_multi_perform(multi_, &count);
     while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
       const auto done = std::ranges::find(running_, message->easy_handle, &transfer::easy);

@@ -117,8 +117,9 @@ private:
 
   void take_events(int wait_ms) {
     SDL_Event event;
-    for (int more = SDL_WaitEventTimeout(&event, wait_ms); more != 0; more = SDL_PollEvent(&event))
+    for (int more = SDL_WaitEventTimeout(&event, wait_ms); more != 0; more = SDL_PollEvent(&event)) {
       take(event);
+    }
   }
 
   void take(const SDL_Event& event) {

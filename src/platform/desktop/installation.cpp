@@ -24,8 +24,9 @@ fs::path xdg_folder(const char* variable, const char* below_home) {
 void make_folder(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
-  if (error)
+  if (error) {
     throw startup_error(fmt::format("cannot make the folder {}: {}", folder.string(), error.message()));
+  }
 }
 
 std::string random_uuid() {
@@ -49,12 +50,14 @@ installation::installation(const desktop_options& options)
 
   // The caches hold the points balance, so they stay with the data, out of any cache cleaner's way.
   if (!options.data_dir) folders_.temporary = xdg_folder("XDG_CACHE_HOME", ".cache") / options.app_folder;
-  for (const fs::path& folder : {folders_.documents, folders_.caches, folders_.temporary})
+  for (const fs::path& folder : {folders_.documents, folders_.caches, folders_.temporary}) {
     make_folder(folder);
+  }
 
   lock_ = ::open((data_ / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (lock_ < 0)
+  if (lock_ < 0) {
     throw startup_error(fmt::format("cannot write in {}: {}", data_.string(), std::strerror(errno)));
+  }
   if (::flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     ::close(lock_);
     throw startup_error("the game is already running with the saves in " + data_.string());

@@ -91,8 +91,9 @@ void emitter::advance(float seconds) {
 
   // All its particles are out after one lifespan, or by the end of a burst that is shorter.
   const float period = endless ? params_.lifespan.value : std::min(params_.lifespan.value, params_.duration);
-  if (period > 0)
+  if (period > 0) {
     owed_ = std::min<float>(owed_ + emitting * params_.maxParticles / period, params_.maxParticles);
+  }
   for (; owed_ >= 1; owed_ -= 1) {
     if (std::ssize(particles_) < params_.maxParticles) particles_.push_back(new_particle());
   }

@@ -23,8 +23,9 @@ bool image::set_frame(int number) {
 
 size image::natural_size() const {
   if (frame_ != 0) return sheet_->frame(frame_).source;
-  if (picture_)
+  if (picture_) {
     return {static_cast<float>(picture_->size().width), static_cast<float>(picture_->size().height)};
+  }
   return {};
 }
 

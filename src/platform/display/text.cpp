@@ -140,8 +140,9 @@ void text::rasterise(float scale) const {
   if (pixel_size_ >= on_screen * 1.15F && pixel_size_ <= on_screen * 2.3F) return;
 
   pixel_size_ = 2 * static_cast<int>(std::ceil(on_screen * 0.85F));
-  for (const text_line& each : lines_)
+  for (const text_line& each : lines_) {
     each.picture = stage().assets().text_line(*face_, each.text, pixel_size_);
+  }
 }
 
 void text::draw_lines(painter& with, point offset, color ink) const {

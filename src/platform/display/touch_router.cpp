@@ -15,8 +15,9 @@ bool collect(display_object& object, point at, receiver_list& receivers) {
   bool hit = false;
   if (group* parent = object.as_group()) {
     if (const auto box = parent->clip_box(); box && !box->contains(local)) return false;
-    for (std::size_t i = parent->child_count(); i-- > 0;)
+    for (std::size_t i = parent->child_count(); i-- > 0;) {
       hit = collect(parent->child(i), local, receivers) || hit;
+    }
     hit = hit || (parent->is_solid() && parent->local_bounds().contains(local));
   } else {
     const rect box = object.local_bounds();

@@ -15,8 +15,9 @@ std::array<rect, 9> cells_of(const rect& box, const insets& margins) {
   const std::array tops{box.top, box.top + margins.top, box.bottom() - margins.bottom};
 
   std::array<rect, 9> cells;
-  for (std::size_t i = 0; i < cells.size(); ++i)
+  for (std::size_t i = 0; i < cells.size(); ++i) {
     cells[i] = {lefts[i % 3], tops[i / 3], widths[i % 3], heights[i / 3]};
+  }
   return cells;
 }
 
@@ -34,8 +35,9 @@ void cut_in_nine(const rect& area, const insets& margins, std::vector<sheet_fram
 
 nine_slice::nine_slice(platform::stage& stage, const sheet_ptr& sheet, int first_frame, size extent)
     : group(stage) {
-  for (std::size_t i = 0; i < pieces_.size(); ++i)
+  for (std::size_t i = 0; i < pieces_.size(); ++i) {
     pieces_[i] = &add<image>(sheet, first_frame + static_cast<int>(i));
+  }
   margins_ = {pieces_.front()->width(), pieces_.front()->height(), pieces_.back()->width(),
               pieces_.back()->height()};
   set_size(extent);

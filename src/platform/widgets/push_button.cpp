@@ -9,8 +9,9 @@ namespace platform {
 namespace {
 
 display_object* add_look(group& button, const button_look& look, std::optional<size> extent) {
-  if (look.sheet && look.nine_slice)
+  if (look.sheet && look.nine_slice) {
     return &button.add<nine_slice>(look.sheet, look.frame, extent.value_or(size{}));
+  }
   if (!look.sheet && !look.picture) return nullptr;
 
   image& picture = look.sheet ? button.add<image>(look.sheet, look.frame) : button.add<image>(look.picture);

@@ -81,8 +81,9 @@ void text_field::show_value() {
 void text_field::on_focus(bool gained) {
   caret_->isVisible = gained;
   blink_.cancel();
-  if (gained)
+  if (gained) {
     blink_ = stage().timers().every(500ms, life(), [this] { caret_->isVisible = !caret_->isVisible; });
+  }
   user_input.emit({gained ? input_phase::began : input_phase::ended, value_});
 }
 

@@ -53,8 +53,9 @@ bool app_files::write_file_jsnobj(std::string_view name, folder dir, const json_
 
 void app_files::keep_aside(std::string_view name, folder dir) const {
   std::string aside = fmt::format("{}.unreadable", name);
-  for (int number = 2; files_.exists(aside, dir); ++number)
+  for (int number = 2; files_.exists(aside, dir); ++number) {
     aside = fmt::format("{}.unreadable{}", name, number);
+  }
 
   std::error_code failure;
   std::filesystem::rename(files_.path(name, dir), files_.path(aside, dir), failure);

@@ -152,8 +152,9 @@ std::vector<std::string> splitExpr(std::string_view expression) {
 std::vector<std::string> toRPN(std::string_view expression) {
   const tokens infix = splitExpr(expression);
   converter yard;
-  for (std::size_t i = 0; i < infix.size(); ++i)
+  for (std::size_t i = 0; i < infix.size(); ++i) {
     yard.take(infix[i], i + 1 < infix.size() ? infix[i + 1] : "");
+  }
   return yard.finish();
 }
 

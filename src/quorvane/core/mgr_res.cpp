@@ -83,8 +83,9 @@ platform::image& mgr_res::newImage(platform::group& parent, std::string_view nam
 platform::image& mgr_res::newImage(platform::group& parent, const image_spec& spec) {
   if (spec.sheet.empty()) return newImage(parent, spec.name);
   if (const auto frames = newImagesheet(spec.sheet)) {
-    if (const auto number = frames->frame(spec.name))
+    if (const auto number = frames->frame(spec.name)) {
       return parent.add<platform::image>(frames->sheet, *number);
+    }
     log_.error("no frame named", spec.name, "in", spec.sheet);
   }
   return parent.add<platform::image>(platform::texture_ptr());

@@ -75,8 +75,9 @@ std::string replace_all(std::string_view text, std::string_view wanted, std::str
 
 std::string array_to_urlvaluepair(const form_fields& fields) {
   std::vector<std::string> pairs;
-  for (const auto& [key, value] : fields)
+  for (const auto& [key, value] : fields) {
     pairs.push_back(platform::url_escape(key) + "=" + platform::url_escape(value));
+  }
   return table2connectstr(pairs, "&");
 }
 

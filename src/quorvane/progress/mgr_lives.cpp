@@ -78,8 +78,9 @@ void mgr_lives::refill() {
   const std::int64_t elapsed = now - lives_time_;
 
   // When the clock has been set back nothing is earned, and nothing is taken away.
-  if (!is_lives_full())
+  if (!is_lives_full()) {
     lives_ += static_cast<int>(std::clamp<std::int64_t>(elapsed / period, 0, lives_max_ - lives_));
+  }
   const std::int64_t served = is_lives_full() ? 0 : (elapsed % period + period) % period;
   lives_time_wait_ = is_lives_full() ? 0 : period - served;
   lives_time_ = now - served;

@@ -127,8 +127,9 @@ void mod_api::post(platform::http_request request, platform::tie life, reply_cal
           core_.log.error(fmt::format("Request failed. Response code: {} is not valid (>=200 and <300)",
                                       response.status));
         }
-        if (on_done && life.alive())
+        if (on_done && life.alive()) {
           core_.calls.scall(on_done, response.is_success() ? read_reply(response) : json_value());
+        }
       });
 }
 

@@ -84,8 +84,9 @@ void mod_share::open_sheet(const share_options& options, const completion& compl
       .message = options.message,
       .picture = options.picture ? core_.runtime.files.path(*options.picture) : std::filesystem::path(),
       .url = get_share_url(options.service_name)};
-  if (is_available(options.service_name) && core_.runtime.services.sharing.share(content, life_, complete))
+  if (is_available(options.service_name) && core_.runtime.services.sharing.share(content, life_, complete)) {
     return;
+  }
   show_alert("share_unavailable_title", "share_unavailable_content", "share_unavailable_button");
   complete("Error");
 }

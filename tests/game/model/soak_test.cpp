@@ -24,8 +24,9 @@ int random_cell(RandomObj& random) {
 
 level_obj random_level(RandomObj& random) {
   layout_rows layout(random.random(3, 8), std::vector(random.random(3, 8), gen + 2));
-  for (auto& row : std::span(layout).subspan(1))
+  for (auto& row : std::span(layout).subspan(1)) {
     std::ranges::generate(row, [&] { return random_cell(random); });
+  }
 
   std::vector<goal> goals;
   for (const int code :
@@ -67,8 +68,9 @@ private:
     for (const int marker : {ELEMENT_INT_VALUE_NEW, ELEMENT_TYPE_RANDOM}) {
       EXPECT_TRUE(engine.map().get_grids_of_element_type(marker).empty());
     }
-    for (const auto& [code, amount] : engine.collections())
+    for (const auto& [code, amount] : engine.collections()) {
       EXPECT_GE(amount, std::exchange(collected_[code], amount));
+    }
   }
 
   cls_m3_map layout_;

@@ -27,8 +27,9 @@ void level_rig::enter(const test_level& level, int number, bool is_restart) {
   nlohmann::json file{{"rows", level.layout_map.size()},      {"cols", level.layout_map.front().size()},
                       {"layout_map", level.layout_map},       {"moves_limited", level.moves},
                       {"element_types", level.element_types}, {"bg", 1}};
-  for (const goal& each : level.challenge)
+  for (const goal& each : level.challenge) {
     file["challenge"].push_back({{"element", each.element}, {"count", each.count}});
+  }
   if (level.bubble) file["bubble"] = {level.bubble->total, level.bubble->minimum, level.bubble->maximum};
   override_resource(fmt::format("level/level_{}.jsn", number), file.dump());
   override_resource(fmt::format("tutorial/tutorial_{}.jsn", number), "{}");

@@ -48,8 +48,9 @@ TEST_P(tutorial, leads_to_a_level_that_can_be_played_on) {
     rig->start_level(GetParam());
 
     int steps = 0;
-    for (; rig->wait_for_turn() == level_state::tutorial_step && steps < most_steps; ++steps)
+    for (; rig->wait_for_turn() == level_state::tutorial_step && steps < most_steps; ++steps) {
       follow_step(rig);
+    }
 
     EXPECT_GT(steps, 0);
     EXPECT_FALSE(rig.level().is_tutorialing());

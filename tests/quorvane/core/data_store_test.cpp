@@ -35,8 +35,9 @@ TEST(json_values, read_what_they_can_and_nothing_otherwise) {
   EXPECT_EQ(document["n"].as_int(), 2);
   EXPECT_EQ(document["n"].text(), "2.75");
   EXPECT_EQ(document["text"].as_int(), 7);
-  for (const char* key : {"word", "huge", "no", "list", "missing"})
+  for (const char* key : {"word", "huge", "no", "list", "missing"}) {
     EXPECT_EQ(document[key].integer(), std::nullopt) << key;
+  }
   EXPECT_FALSE(document["list"]["deeper"].has_value());
   EXPECT_EQ(json_value(3.0).dump(), "3");
   EXPECT_EQ(json_value("a\xff").dump(), "\"a\xEF\xBF\xBD\"");
@@ -143,8 +144,9 @@ TEST(data_store, survives_a_writer_killed_at_any_moment) {
     ASSERT_GE(writer, 0);
     if (writer == 0) {
       c_settings settings(files, names);
-      for (int round = settings.get("round").int_or(0); write(progress[1], &round, sizeof round) > 0;)
+      for (int round = settings.get("round").int_or(0); write(progress[1], &round, sizeof round) > 0;) {
         settings.set_each(state(++round));
+      }
       _exit(1);
     }
 

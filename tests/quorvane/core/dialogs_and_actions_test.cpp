@@ -96,8 +96,9 @@ TEST_F(server_actions, an_answer_runs_the_command_of_the_button_shown) {
             {{1, 3}, 2, 3}};
   for (const auto& each : cases) {
     server_action action{.reward_var = "gem"};
-    for (int number = 1; number <= 3; ++number)
+    for (int number = 1; number <= 3; ++number) {
       action.buttons[number - 1].cmd = "reward," + std::to_string(number);
+    }
     for (const int number : each.buttons) action.buttons[number - 1].title = "button";
     rig->counters.iap_set_var("gem", 0);
     rig->actions.run_action(action);
@@ -157,8 +158,9 @@ TEST(notifications, reminders_fall_on_local_midnights) {
     rig.host().clock().set_utc_offset(offset);
     rig->notifications.on_application_resume_or_start();
     std::vector<std::pair<std::int64_t, int>> planned;
-    for (const auto& [id, entry] : rig.notifications.pending)
+    for (const auto& [id, entry] : rig.notifications.pending) {
       planned.emplace_back(*entry.in_seconds + into_the_day, *entry.content.badge);
+    }
     EXPECT_THAT(planned,
                 ElementsAre(std::pair(2 * 86'400L, 1), std::pair(4 * 86'400L, 2), std::pair(8 * 86'400L, 3)));
   }

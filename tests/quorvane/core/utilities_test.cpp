@@ -128,8 +128,9 @@ TEST(device_info, classes_each_profile) {
 TEST(system_flags, follow_the_build_text_and_the_simulator) {
   const std::pair<const char*, bool> builds[]{
       {"2013.2100", true}, {"2012.9999", false}, {"2020.2099", false}, {"2020", true}, {"", false}};
-  for (const auto& [build, is_new] : builds)
+  for (const auto& [build, is_new] : builds) {
     EXPECT_EQ(syscfg(device_profile{.build = build}).is_graphic2(), is_new) << build;
+  }
 
   framework_rig rig({.platform = {.device = device_profile::simulator()}});
   EXPECT_TRUE(rig->flags.debug);

@@ -65,8 +65,9 @@ TEST(level_progress, every_win_is_counted_and_only_the_first_is_a_first) {
   rig->levels.set_level_clear(1, 1);
 
   std::vector<std::string> logged;
-  for (auto& [name, params] : rig.analytics.events)
+  for (auto& [name, params] : rig.analytics.events) {
     logged.push_back(name + " " + params["level_id"] + " " + params["times"]);
+  }
   EXPECT_THAT(logged,
               ElementsAre("LevelStart 1 ", "LevelCompleteFT 1 ", "LevelComplete 1 1", "LevelComplete 1 2"));
   EXPECT_THAT(rig.ads.calls, testing::Contains("level_ft 1").Times(1));

@@ -154,8 +154,9 @@ INSTANTIATE_TEST_SUITE_P(on, tutorials, testing::Bool(),
 class step_guide : public ui_fixture {
 protected:
   step_guide() {
-    for (const char* picture : {"2", "3"})
+    for (const char* picture : {"2", "3"}) {
       rig.write_picture("res/images/tutorial/" + std::string(picture) + ".png", {10, 10});
+    }
     rig.write_resource("res/guide.jsn", R"({"default": {"support_button": ["missing", "help"]},
         "1": {"id": "first", "adjustType": "2"}, "2": {"id": "second", "adjustType": "2"}, "4": {"id": "first"}})");
     write_layout("test.tui", button("first", {100, 100}) + "," + button("second", {500, 900}) + "," +

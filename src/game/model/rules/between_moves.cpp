@@ -16,8 +16,9 @@ constexpr int young_weed_on_field = make_int_value(FRAME_TYPE_FIELD_BEGIN + 1, y
 
 /// Opens once for each move, and once more after each arrow.
 bool pass_mud_gate(play_state& state) {
-  if (state.check_restore_moves.mud == state.moves && state.use_arrow_in_this_move != state.moves)
+  if (state.check_restore_moves.mud == state.moves && state.use_arrow_in_this_move != state.moves) {
     return false;
+  }
   state.check_restore_moves.mud = state.moves;
   state.use_arrow_in_this_move.reset();
   return true;

@@ -61,8 +61,9 @@ platform::milliseconds cls_m3_game_ani::ani_action_clear_bee(const grid_info& en
   }
   timeline_.add_obj_ani(bee, std::move(tracks));
 
-  for (const cell target : plan.drop_grids)
+  for (const cell target : plan.drop_grids) {
     drop_from_hive(entry, target, plan.drop_element_int_value, airborne);
+  }
   return airborne + timing_.bee_play_time_end + std::max(flight, least_flight_time);
 }
 

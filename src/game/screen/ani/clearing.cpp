@@ -49,8 +49,9 @@ void cls_m3_game_ani::ani_action_clear(const clear_record& record) {
 
   phase = 0ms;
   for (const grid_info& entry : record.grids) {
-    if (is_ordinary(entry))
+    if (is_ordinary(entry)) {
       phase = std::max(phase, ani_action_clear_section2(entry, cell_delay(entry.t), record.match_times));
+    }
   }
   cur_time_ += phase;
 }
@@ -166,8 +167,9 @@ bool cls_m3_game_ani::is_ordinary(const grid_info& entry) {
 platform::milliseconds cls_m3_game_ani::ani_action_clear_section2(const grid_info& entry, ms delay,
                                                                   int match_times) {
   const int type = element_type(entry.int_value);
-  if (element_is_basic(type))
+  if (element_is_basic(type)) {
     at(delay, [this, where = centre_of(entry), type] { effects_.spark(where, type); });
+  }
 
   if (const auto share = entry.collections.find(type); share != entry.collections.end()) {
     sound_at(delay, goal_sound(match_times));

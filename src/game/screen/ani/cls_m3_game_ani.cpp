@@ -130,8 +130,9 @@ platform::milliseconds cls_m3_game_ani::collection_anim(const goal_flight& fligh
 }
 
 void cls_m3_game_ani::count_goal(const grid_info& entry, int goal_code) {
-  if (entry.collections.contains(goal_code))
+  if (entry.collections.contains(goal_code)) {
     hud_.goals().add_challenge_count(goal_code, entry.points_for(goal_code));
+  }
 }
 
 void cls_m3_game_ani::update_plus_num(platform::point where, int points, ms delay) const {

@@ -125,8 +125,9 @@ void cls_m3_game_ani::ani_action_bomb_boom_ani(const bomb_entry& entry) {
 platform::milliseconds cls_m3_game_ani::bomb_clears(const bomb_record& record) {
   ms length = 0ms;
   for (const bomb_entry& entry : record.grids) {
-    if (entry.method == grid_method::clear)
+    if (entry.method == grid_method::clear) {
       length = std::max(length, ani_action_clear_grid_clear(entry, 0ms));
+    }
     if (entry.method == grid_method::block) length = std::max(length, ani_action_clear_block(entry, true));
   }
 

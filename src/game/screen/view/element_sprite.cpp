@@ -22,8 +22,9 @@ struct idle_loop : platform::attachment {
 /// The number in the name of the value's layout.
 std::optional<int> layout_code(int value) {
   const int type = element_type(value);
-  if (element_is_basic(value))
+  if (element_is_basic(value)) {
     return has_bubble(value) ? value : make_element_int_value(is_lit(value) ? 1 : 0, type);
+  }
   if (element_is_barrel(value) || element_is_block(value) || element_is_multiplier(value)) return value;
   if (element_is_jar(value) || element_is_sower(value)) return type;
   return {};
@@ -43,8 +44,9 @@ tui_node load_element(quorvane::mgr_tui& tui, const tui_node& parent, int elemen
   tui_node sprite = tui.loadtui(parent, fmt::format("ccb/elements/element_{}.tui", *code));
   if (!sprite) return {};
 
-  if (element_is_jar(element_int_value))
+  if (element_is_jar(element_int_value)) {
     sprite.set_child_text("lbl_count", element_status(element_int_value));
+  }
   if (element_is_sower(element_int_value) && sprite.as_group()) sprite.as_group()->add().id = perch_id;
   if (has_bee(element_int_value)) {
     tui.loadtui(perch_of(sprite), "ccb/elements/element_bee.tui", {}, {.root_no_pos = true});
@@ -69,8 +71,9 @@ void play_loop_ani(const tui_node& sprite, quorvane::timeline_callback callback)
 }
 
 void cancel_loop_ani(const tui_node& sprite) {
-  if (auto* idle = sprite ? sprite->attached<idle_loop>() : nullptr)
+  if (auto* idle = sprite ? sprite->attached<idle_loop>() : nullptr) {
     std::exchange(idle->loop_timeline, {}).cancel();
+  }
 }
 
 tui_node perch_of(const tui_node& hive) {

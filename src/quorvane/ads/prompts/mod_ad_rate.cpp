@@ -27,8 +27,9 @@ server_action with_reward(server_action action, const ad_record& ad) {
 }  // namespace
 
 bool mod_ad_rate::prepare_rate(const std::string& tag) {
-  if (ads_.utils.is_rated() || ads_.core.data.get(category::sys, "noshow_msgbox_rate").has_value())
+  if (ads_.utils.is_rated() || ads_.core.data.get(category::sys, "noshow_msgbox_rate").has_value()) {
     return false;
+  }
   ad_data_ = mod_ads_utils::entry(ads_.utils.get_ad_data(ad_kind::rate), 1);
   if (!ad_data_) return false;
   return tag == hint_tag ? ad_data_->has_reward() : ads_.utils.ad_tag_should_show(ad_kind::rate, tag);
@@ -98,8 +99,9 @@ std::optional<mod_ad_rate::button_kind> mod_ad_rate::button_kind_at(const std::s
     if (mode == plain_rating) return button_kind::normal;
     if (mode == rewarded_rating || mode == rewarded_rating_then_tasks) return button_kind::reward;
   }
-  if ((mode == rewarded_rating_then_tasks || mode == tasks_only) && is_canshow_task())
+  if ((mode == rewarded_rating_then_tasks || mode == tasks_only) && is_canshow_task()) {
     return button_kind::task;
+  }
   return std::nullopt;
 }
 

@@ -13,8 +13,9 @@ ordered_values wire_values(const gta_record& record, const base_params& base) {
                         {"c", record.cur_level},       {"m", record.max_level},
                         {"o", record.open_count},      {"p", record.seconds_since_install},
                         {"e", record.event.event_name}};
-  for (std::size_t i = 0; i < gta_event::field_count; ++i)
+  for (std::size_t i = 0; i < gta_event::field_count; ++i) {
     values.emplace_back(gta_event::field_key(i), record.event.fields[i]);
+  }
   std::erase_if(values, [](const auto& each) { return !each.second.has_value(); });
 
   std::string digested = base.aid + base.did + json_value(base.st).text_or();

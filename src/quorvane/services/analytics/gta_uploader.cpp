@@ -60,8 +60,9 @@ void gta_uploader::send_batch() {
   const std::int64_t now = core_.runtime.clock.epoch_seconds();
   // A clock that was set back must not hold the queue up.
   if (last_request_time_ && now >= *last_request_time_ &&
-      std::chrono::seconds{now - *last_request_time_} < batch_interval())
+      std::chrono::seconds{now - *last_request_time_} < batch_interval()) {
     return;
+  }
   last_request_time_ = now;
 
   json_value::list batch;

@@ -45,8 +45,9 @@ void mod_facebook::get_apprequests(tie life, outcome_with<std::vector<apprequest
                   std::vector<apprequest> inbox;
                   for (const auto& record : reply["data"].items()) {
                     auto request = apprequest::from_json(record);
-                    if (request && request->application_id == app_id && request->to_id == own_id())
+                    if (request && request->application_id == app_id && request->to_id == own_id()) {
                       inbox.push_back(std::move(*request));
+                    }
                   }
                   done(true, inbox);
                 });

@@ -19,8 +19,9 @@ void sort_by_score(score_list& entries) {
 score_list test_scores(std::string_view name, std::int64_t own_score) {
   const std::int64_t unit = name == progress_name ? 1 : 40'000;
   score_list entries{{.id = "100", .score = own_score, .name = "Test Player", .is_you = true}};
-  for (int number = 1; number <= 4; ++number)
+  for (int number = 1; number <= 4; ++number) {
     entries.push_back({.id = std::to_string(100 + number), .score = number * unit});
+  }
   sort_by_score(entries);
   return entries;
 }

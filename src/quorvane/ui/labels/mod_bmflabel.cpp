@@ -24,8 +24,9 @@ bitmap_font_ptr mod_bmflabel::read_font(const platform::file_ref& descriptor) co
   if (!page) return nullptr;
 
   platform::sheet_options glyphs;
-  for (const auto& glyph : font->frames)
+  for (const auto& glyph : font->frames) {
     glyphs.frames.push_back(platform::sheet_frame::untrimmed(glyph.area));
+  }
   font->sheet = std::make_shared<platform::image_sheet>(std::move(page), std::move(glyphs));
   return font;
 }

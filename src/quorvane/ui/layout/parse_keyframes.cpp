@@ -56,8 +56,9 @@ std::vector<keyframe<bool>> parse_visibility(const field_reader& properties) {
     shown = !shown;
     return std::optional(shown);
   });
-  if (!keys.empty() && keys[0].time.count() != 0)
+  if (!keys.empty() && keys[0].time.count() != 0) {
     keys.insert(keys.begin(), {platform::milliseconds{0}, false});
+  }
   return keys;
 }
 

@@ -24,8 +24,9 @@ std::optional<platform::size> legacy_data::calcContentSize(const std::optional<l
 
 void legacy_data::lay_out(platform::display_object& node, const tui_node& parent) {
   const platform::size box = box_of(parent);
-  if (record.kind == tui_kind::group || record.kind == tui_kind::tui)
+  if (record.kind == tui_kind::group || record.kind == tui_kind::tui) {
     content_size = calcContentSize(record.size, box);
+  }
   tui_updateReference(node);
 
   // This format knows no units of the single axes.

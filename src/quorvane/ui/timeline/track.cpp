@@ -99,8 +99,9 @@ track track::frame(const std::vector<keyframe<std::string>>& frame_names) {
 track track::color(const std::vector<keyframe<platform::color>>& keys) {
   std::vector<key> fills;
   fills.reserve(keys.size());
-  for (const auto& [time, fill, curve] : keys)
+  for (const auto& [time, fill, curve] : keys) {
     fills.push_back({time_of(time), {fill.r, fill.g, fill.b}, curve});
+  }
   return {std::move(fills), {}, [](const tui_node& target, const channels& value) {
             target.set_fill({value[0], value[1], value[2]});
           }};

@@ -28,8 +28,9 @@ std::optional<point> screen_anchor(std::string_view anchor_id) {
   for (const auto& [across, down] : {std::pair(first, second), std::pair(second, first)}) {
     const auto column = std::string_view("lcr").find(across);
     const auto row = std::string_view("tcb").find(down);
-    if (column != std::string_view::npos && row != std::string_view::npos)
+    if (column != std::string_view::npos && row != std::string_view::npos) {
       return point{column / 2.0F, row / 2.0F};
+    }
   }
   return std::nullopt;
 }
@@ -77,8 +78,9 @@ anchor_record mod_tutorial::get_anchor_info(std::string_view anchor_id) const {
     if (const auto answer = params_.anchor_func(anchor_id)) return *answer;
   }
   const auto on_screen = screen_anchor(anchor_id);
-  if (const tui_node node = get_anchor_obj(anchor_id); node && !on_screen && !anchor_id.empty())
+  if (const tui_node node = get_anchor_obj(anchor_id); node && !on_screen && !anchor_id.empty()) {
     return anchor_of(node);
+  }
 
   const auto [width, height] = stage().content_size();
   const point fraction = on_screen.value_or(point{0.5F, 0.5F});

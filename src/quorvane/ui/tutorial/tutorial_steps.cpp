@@ -74,8 +74,9 @@ tutorial_step parse_step(const field_reader& record) {
   if (const auto tip = record.record("tip")) step.tip = parse_tip(*tip);
   if (const auto button = record.record("tip_button")) step.tip_button = parse_item(*button, "sound");
   if (const auto mask = record.record("mask")) step.mask = parse_mask(*mask);
-  for (const field_reader& each : record.records("pointers"))
+  for (const field_reader& each : record.records("pointers")) {
     step.pointers.push_back(parse_item(each, "sound"));
+  }
   for (const field_reader& each : record.records("actions")) step.actions.push_back(parse_action(each));
   step.wait_time_ms = record.duration("wait_time_ms").value_or(step.wait_time_ms);
   return step;

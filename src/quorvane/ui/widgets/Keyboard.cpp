@@ -52,8 +52,9 @@ std::vector<std::vector<key>> symbol_rows() {
 
 std::string in_case(std::string_view text, bool capitals) {
   std::string result = to_lower(text);
-  if (capitals)
+  if (capitals) {
     std::ranges::transform(result, result.begin(), [](unsigned char each) { return std::toupper(each); });
+  }
   return result;
 }
 

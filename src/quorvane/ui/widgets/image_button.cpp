@@ -45,8 +45,9 @@ image_button::image_button(platform::stage& stage, const core_context& core, ima
 }
 
 tui_node image_button::add_look(const image_button_options::look& look) {
-  if (const auto* name = std::get_if<std::string>(&look))
+  if (const auto* name = std::get_if<std::string>(&look)) {
     return add_picture(core_.res, *this, *name, options_.extent);
+  }
   auto* const* ready = std::get_if<display_object*>(&look);
   if (!ready || !*ready) return {};
   insert(**ready);
