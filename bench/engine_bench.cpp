@@ -41,8 +41,8 @@ void settled_swaps(benchmark::State& state) {
 
   double records = 0;
   for ([[maybe_unused]] auto iteration : state) {
-    const move_chance& hint = *engine.hint_data();
-    if (!engine.move(hint.from, hint.to)) state.SkipWithError("the hint was refused");
+    const auto hint = engine.hint_data();
+    if (!hint || !engine.move(hint->from, hint->to)) state.SkipWithError("the hint is no legal swap");
     records += static_cast<double>(settle(engine));
   }
   state.SetItemsProcessed(state.iterations());

@@ -21,8 +21,7 @@ config::edition edition_named(const std::string& name) {
 
 std::optional<int> read_side(std::string_view text) {
   int side = 0;
-  const char* const end = text.data() + text.size();
-  const bool is_whole = std::from_chars(text.data(), end, side).ptr == end;
+  const bool is_whole = std::from_chars(text.begin(), text.end(), side).ptr == text.end();
   if (!is_whole || side < smallest_side || side > largest_side) return std::nullopt;
   return side;
 }

@@ -32,8 +32,8 @@ void scn_map::on_create(const platform::scene_event& event) {
   }
 
   load_map(event.params_as<preload_request>());
-  friends_.emplace(game_, trail(), avatar_ ? &*avatar_ : nullptr);
-  mail_.emplace(game_, layout_);
+  friends_ = std::make_unique<map_friends>(game_, trail(), avatar_.get());
+  mail_ = std::make_unique<map_mail>(game_, layout_);
 }
 
 void scn_map::load_map(const preload_request* request) {
@@ -51,8 +51,8 @@ void scn_map::load_map(const preload_request* request) {
       game_.shell.enter_preloaded(*this, request);
     };
   }
-  trail_.emplace(game_, *holder, std::move(listening));
-  avatar_.emplace(game_, *trail_, layout_.tui_all("msk_mask"));
+  trail_ = std::make_unique<level_trail>(game_, *holder, std::move(listening));
+  avatar_ = std::make_unique<map_avatar>(game_, *trail_, layout_.tui_all("msk_mask"));
 }
 
 void scn_map::bounce_connect_button() {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string_view>
 
 #include "context.hpp"
@@ -24,7 +24,7 @@ public:
   void quorvaneEvent(const quorvane::framework_event& event) override;
 
   /// Null until level 1 has been won.
-  const level_trail* trail() const { return trail_ ? &*trail_ : nullptr; }
+  const level_trail* trail() const { return trail_.get(); }
   /// Draws the buttons again after the debug console has unlocked their levels.
   void backdoor_unlock_all_levels();
 
@@ -68,10 +68,10 @@ private:
   const context& game_;
   quorvane::tui_node layout_;
   settings_drawer drawer_;
-  std::optional<level_trail> trail_;
-  std::optional<map_avatar> avatar_;
-  std::optional<map_friends> friends_;
-  std::optional<map_mail> mail_;
+  std::unique_ptr<level_trail> trail_;
+  std::unique_ptr<map_avatar> avatar_;
+  std::unique_ptr<map_friends> friends_;
+  std::unique_ptr<map_mail> mail_;
 
   map_entry_params entry_;
   bool shown_mainmenu_ = false;

@@ -19,8 +19,14 @@ struct timer_state {
   bool pending() const { return !finished && life.alive(); }
   bool is_due(milliseconds now) const { return pending() && !paused_at && due <= now; }
 
+  void resume() {
+    if (paused_at) due += time.now() - *paused_at;
+    paused_at.reset();
+  }
+
   void tick(milliseconds now) {
-    finished = ticks_left > 0 && --ticks_left == 0;
+    finished = ticks_left == 1;
+    if (ticks_left > 0) --ticks_left;
     due += interval;
     if (due <= now) due = now + interval;
     action();
@@ -36,10 +42,7 @@ void timer::pause() {
 }
 
 void timer::resume() {
-  const auto state = state_.lock();
-  if (!state || !state->paused_at) return;
-  state->due += state->time.now() - *state->paused_at;
-  state->paused_at.reset();
+  if (const auto state = state_.lock()) state->resume();
 }
 
 bool timer::pending() const {

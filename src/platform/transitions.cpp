@@ -29,23 +29,24 @@ struct transition_state {
   tie life;
   transition_params params;
   milliseconds begins_at;
-  std::optional<std::array<float, properties.size()>> start;
+  std::array<float, properties.size()> start{};
+  bool has_begun = false;
   bool finished = false;
 
   bool running() const { return !finished && target && life.alive(); }
 
   void begin() {
-    start.emplace();
+    has_begun = true;
     for (std::size_t i = 0; i < properties.size(); ++i) {
-      (*start)[i] = (*target).*properties[i].value;
-      if (auto& goal = params.*properties[i].goal; goal && params.delta) *goal += (*start)[i];
+      start[i] = (*target).*properties[i].value;
+      if (auto& goal = params.*properties[i].goal; goal && params.delta) *goal += start[i];
     }
     if (params.onStart) params.onStart();
   }
 
   void advance(milliseconds now) {
     if (now < begins_at) return;
-    if (!start) begin();
+    if (!has_begun) begin();
     if (!running()) return;
 
     const milliseconds elapsed = now - begins_at;
@@ -54,7 +55,7 @@ struct transition_state {
     const float eased = ease(params.transition, progress);
     for (std::size_t i = 0; i < properties.size(); ++i) {
       if (const auto& goal = params.*properties[i].goal) {
-        (*target).*properties[i].value = finished ? *goal : (*start)[i] + (*goal - (*start)[i]) * eased;
+        (*target).*properties[i].value = finished ? *goal : start[i] + (*goal - start[i]) * eased;
       }
     }
     if (finished && params.onComplete) params.onComplete();
@@ -63,7 +64,7 @@ struct transition_state {
 
 void apply_values(display_object& target, const transition_params& params) {
   for (const auto& [goal, value] : properties) {
-    if (params.*goal) target.*value = *(params.*goal) + (params.delta ? target.*value : 0);
+    if (const auto& wanted = params.*goal) target.*value = *wanted + (params.delta ? target.*value : 0);
   }
 }
 

@@ -48,9 +48,8 @@ std::optional<double> parse_number(std::string_view text) {
   text = trim(text);
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
   double number = 0;
-  const char* end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, number);
-  if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(number)) return std::nullopt;
+  const auto result = std::from_chars(text.begin(), text.end(), number);
+  if (result.ec != std::errc{} || result.ptr != text.end() || !std::isfinite(number)) return std::nullopt;
   return number;
 }
 

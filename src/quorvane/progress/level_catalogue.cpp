@@ -40,7 +40,7 @@ public:
     stage = {.id = *id, .unlocked = is_unlocked(entry), .title = entry["title"].text_or(), .jsninfo = entry};
     if (!built.stage_ids.empty()) {
       stage.prev_stageid = built.stage_ids.back();
-      built.stages.at(built.stage_ids.back()).next_stageid = *id;
+      built.stages.at(built.stage_ids.back()).next_stageid = id;
     }
     built.stage_ids.push_back(*id);
     for (const int level : *level_ids) add_level(stage, level);

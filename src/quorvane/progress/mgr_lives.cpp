@@ -108,6 +108,7 @@ void mgr_lives::refresh(const std::string& scn_name) {
 void mgr_lives::refresh_all() {
   std::erase_if(labels_, [](const auto& each) { return !each.second.life.alive(); });
   std::vector<std::string> scenes;
+  scenes.reserve(labels_.size());
   for (const auto& [name, labels] : labels_) scenes.push_back(name);
   for (const auto& name : scenes) refresh(name);
 }

@@ -37,9 +37,10 @@ void draw_with_luck(play_state& state, std::vector<int>& values) {
 
 /// How many of the next new elements get a bubble, to keep the board within the level's bounds.
 int get_gen_bubble_count(play_state& state) {
-  if (!state.level->bubble) return 0;
+  const level_obj& level = *state.level;
+  if (!level.bubble) return 0;
 
-  const bubble_supply& supply = *state.level->bubble;
+  const bubble_supply& supply = *level.bubble;
   const int still_to_pop = supply.total - state.bubble_clear;
   const int on_board = state.map.get_bubble_count();
   const auto to_reach = [&](int bound) { return std::max(0, std::min(bound, still_to_pop) - on_board); };

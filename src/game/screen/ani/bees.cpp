@@ -22,7 +22,8 @@ constexpr point hive_top{0, -80};
 }  // namespace
 
 platform::milliseconds cls_m3_game_ani::ani_action_clear_bee(const grid_info& entry, bool may_stay_home) {
-  const bee_flight& plan = entry.flags.bee.value();
+  if (!entry.flags.bee) return {};
+  const bee_flight& plan = *entry.flags.bee;
   const cell destination = plan.dest_grid.value_or(entry);
   const point from = centre_of(entry);
   const point to = centre_of(destination);

@@ -84,6 +84,7 @@ void mod_facebook::read_top_scores(text name, std::int64_t own_score,
                                    const outcome_with<score_list>& on_done) {
   const bool is_progress = name == progress_name;
   std::vector<std::string> ids;
+  ids.reserve(circle_.friends.size() + 1);
   for (const auto& user : circle_.friends) ids.push_back(user.id);
   if (is_progress) ids.push_back(own_id());
 

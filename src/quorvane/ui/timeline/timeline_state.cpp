@@ -12,7 +12,7 @@ namespace quorvane {
 
 /// An error in one timeline's calls must not hold up the others.
 template <class Work>
-void timeline_state::guarded(Work work) const {
+void timeline_state::guarded(const Work& work) const {
   try {
     work();
   } catch (const std::exception& error) {

@@ -50,7 +50,7 @@ private:
   void stop();
   void end(timeline_event how);
   template <class Work>
-  void guarded(Work work) const;
+  void guarded(const Work& work) const;
 
   platform::stage& stage_;
   platform::tie life_;

@@ -17,9 +17,8 @@ void track_player::render(float time, const tui_node& target) {
   track::key& earlier = *std::prev(later);
   capture_start(earlier, target);
   track::channels value = earlier.value;
-  if (later->curve) {
-    const float progress =
-        platform::ease(*later->curve, (time - earlier.time) / (later->time - earlier.time));
+  if (const auto curve = later->curve) {
+    const float progress = platform::ease(*curve, (time - earlier.time) / (later->time - earlier.time));
     for (std::size_t i = 0; i < value.size(); ++i) value[i] += (later->value[i] - value[i]) * progress;
   }
   apply(value, target);

@@ -27,6 +27,7 @@ constexpr auto shifted_green = platform::color::from_bytes(100, 200, 100);
 /// One key for each character.
 std::vector<key> typing_keys(std::string_view characters, float wp = 10) {
   std::vector<key> keys;
+  keys.reserve(characters.size());
   for (std::size_t i = 0; i < characters.size(); ++i) keys.push_back({characters.substr(i, 1), wp});
   return keys;
 }
