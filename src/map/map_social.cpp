@@ -33,8 +33,9 @@ void scn_map::on_social_event(const quorvane::facebook_event& event) {
     case kind::login:
       show_connection(event.success);
       // Several logins may fail together.
-      if (!event.success && !game_.popups.getScene(popup_name::facebook_conn_fail))
+      if (!event.success && !game_.popups.getScene(popup_name::facebook_conn_fail)) {
         game_.shell.show_popup(popup_name::facebook_conn_fail);
+      }
       break;
     case kind::logout: break;
   }

@@ -1,7 +1,7 @@
 // What the maker's server hears of a visit to the game.
 #include <gmock/gmock.h>
 
-#include "app/online_rig.hpp"
+#include "game_support/online_rig.hpp"
 
 namespace {
 

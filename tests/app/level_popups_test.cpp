@@ -1,7 +1,7 @@
 // The popups that end or interrupt a level.
 #include <gmock/gmock.h>
 
-#include "app/shell_rig.hpp"
+#include "game_support/shell_rig.hpp"
 
 namespace {
 

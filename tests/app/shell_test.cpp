@@ -1,7 +1,7 @@
 // The game's console words, and the shell's operations that no screen of ours leads to.
 #include <gmock/gmock.h>
 
-#include "app/shell_rig.hpp"
+#include "game_support/shell_rig.hpp"
 #include "mod_game_utils.hpp"
 #include "scn_mainmenu.hpp"
 

@@ -1,7 +1,7 @@
 // Lives and boosters, and what they cost.
 #include <gtest/gtest.h>
 
-#include "app/shell_rig.hpp"
+#include "game_support/shell_rig.hpp"
 
 namespace {
 

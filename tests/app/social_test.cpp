@@ -2,7 +2,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "app/online_rig.hpp"
+#include "game_support/online_rig.hpp"
 #include "map/friends_strip.hpp"
 
 namespace {

@@ -61,8 +61,9 @@ void fickle_world::stir() {
     // The game ships without an id on the social network, and would take the request for another app's.
     rig_->framework().data.set(quorvane::category::appcfg, "facebook_id", "77");
     const char* kind = dice_.pick({"send", "askfor"});
-    if (social.inbox.size() < 8)
+    if (social.inbox.size() < 8) {
       social.add_request(std::to_string(++requests_made_), kind, dice_.pick({"2", "3"}));
+    }
     return;
   }
   const std::string subject = dice_.pick({"banner", "interstitial", "moreapps"});
@@ -103,10 +104,12 @@ std::string fickle_world::sound_body(const platform::http_request& request) {
 
 std::string fickle_world::configuration() {
   json_value::fields params{{"send_request_interval_min", 1}, {"resume_interval", 60}, {"amc_default", 1}};
-  for (const char* name : {"gta_disabled", "as_default", "ar_default", "ams_default", "ac_default"})
+  for (const char* name : {"gta_disabled", "as_default", "ar_default", "ams_default", "ac_default"}) {
     params[name] = dice_.between(0, 2);
-  for (const char* name : {"at_pointfree", "at_pointclose", "ar_rate_button"})
+  }
+  for (const char* name : {"at_pointfree", "at_pointclose", "ar_rate_button"}) {
     params[name] = dice_.between(1, 3);
+  }
   params["as_timer"] = dice_.pick({0, 0, 20});
 
   json_value::fields reply{{"params", json_value::object(params)}, {"aids", dice_.pick({"", "14", "11,16"})}};
@@ -119,8 +122,9 @@ std::string fickle_world::configuration() {
 std::string fickle_world::scores() {
   const std::string here = fmt::format("level_{}", rig_->game().levels.get_current_levelid());
   json_value::fields users;
-  for (const char* user : {"1", "2", "3"})
+  for (const char* user : {"1", "2", "3"}) {
     users[user] = json_value::object({{"level", dice_.between(0, 210)}, {here, dice_.between(0, 90'000)}});
+  }
   return json_value::object({{"response", json_value::object(users)}}).dump();
 }
 

@@ -92,8 +92,9 @@ TEST_P(journey, wins_level_after_level_and_nothing_piles_up) {
   }
 
   rig.restart();
-  for (int level = 1; level <= way.to; ++level)
+  for (int level = 1; level <= way.to; ++level) {
     EXPECT_TRUE(rig.game().levels.get_level_clear(level)) << level;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(whole_game, journey, testing::ValuesIn(legs()), [](const auto& each) {

@@ -204,8 +204,9 @@ std::string monkey::leave_and_return() {
   const std::chrono::seconds away{dice_.pick({0, 1, 30, 200, 4000, 100'000})};
   rig_.host().suspend();
   rig_->wait(away);
-  if (dice_.one_in(10))
+  if (dice_.one_in(10)) {
     rig_.runtime().notify({platform::system_event_type::open, "fb77://authorize#target_url=x"});
+  }
   rig_.host().resume();
   return fmt::format("away for {} s", away.count());
 }

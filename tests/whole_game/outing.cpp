@@ -77,8 +77,9 @@ void prepare_player(support::game_rig& rig, int number) {
   int start = starting_levels[number % starting_levels.size()];
   if (start == 0) start = chance.between(2, last);
   if (start > 1) rig->reach_level(start);
-  for (int level = start; level < start + shortened_levels && level <= last; ++level)
+  for (int level = start; level < start + shortened_levels && level <= last; ++level) {
     shorten_level(rig, level, chance);
+  }
   game.facade.iap_set_var("point", chance.pick({0, 15, 200}));
   rig.restart();
 }
@@ -118,8 +119,9 @@ std::set<std::string> run_outing(int number, int events, bool is_traced) {
         fmt::print(stderr, "{} at {} ms: {} -> {} {}\n", event, rig.runtime().clock.now().count(), deed,
                    rig->scene_name(), rig->top_popup());
       }
-      if (const auto name = stray_popup(rig))
+      if (const auto name = stray_popup(rig)) {
         throw std::runtime_error(*name + " is open where it does not belong");
+      }
       if (event % events_between_ways_out == 0) {
         player.let_go();
         find_way_out(rig, world);

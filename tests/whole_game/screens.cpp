@@ -23,8 +23,9 @@ const names other_popups{
 
 std::set<std::string> every_screen() {
   std::set<std::string> all;
-  for (const names* some : {&scenes, &level_popups, &map_popups, &other_popups})
+  for (const names* some : {&scenes, &level_popups, &map_popups, &other_popups}) {
     all.insert(some->begin(), some->end());
+  }
   return all;
 }
 

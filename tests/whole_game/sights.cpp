@@ -19,8 +19,9 @@ void collect_controls(display_object& object, std::vector<display_object*>& foun
   if (!object.isVisible || object.alpha <= 0) return;
   if (listens(object)) found.push_back(&object);
   if (const platform::group* parent = object.as_group()) {
-    for (std::size_t i = 0, count = parent->child_count(); i < count; ++i)
+    for (std::size_t i = 0, count = parent->child_count(); i < count; ++i) {
       collect_controls(parent->child(i), found);
+    }
   }
 }
 

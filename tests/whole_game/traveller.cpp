@@ -42,8 +42,9 @@ void traveller::win(int level) {
   for (int attempt = 1; attempt <= most_attempts; ++attempt) {
     if (rig_->top_popup() == popup_name::level_start) pay_a_life();
     rig_->wait_for_scene(rig_.game().shell.game_scene_name());
-    if (rig_->text_of("lbl_level") != fmt::format("Level {}", level))
+    if (rig_->text_of("lbl_level") != fmt::format("Level {}", level)) {
       throw std::runtime_error("the board is that of " + rig_->text_of("lbl_level"));
+    }
 
     level_state state = play();
     while (state == level_state::out_of_moves && is_worth_more_moves()) {
@@ -89,8 +90,9 @@ level_state traveller::play() {
 void traveller::check_screen() const {
   rig_->wait_for_stillness();
   const auto faults = tools::screen_faults(rig_->scene());
-  if (!faults.empty())
+  if (!faults.empty()) {
     throw std::runtime_error(fmt::format("the screen is wrong: {}", fmt::join(faults, "; ")));
+  }
 }
 
 bool traveller::use_a_booster() {
@@ -113,8 +115,9 @@ bool traveller::use_a_booster() {
 bool traveller::is_worth_more_moves() const {
   const game::board_snapshot board = rig_->level().engine().get_data();
   int missing = 0;
-  for (const game::goal& goal : board.challenge)
+  for (const game::goal& goal : board.challenge) {
     missing += std::max(goal.count - board.collections.at(goal.element), 0);
+  }
   return missing <= near_miss && points() >= price_of_moves;
 }
 

@@ -23,8 +23,9 @@ void close_what_is_on_top(support::game_rig& rig) {
   const auto controls = controls_below(rig.stage().top());
   for (const char* id : {"alert_button_1", "btn_close", "btn_cancel", "btn_1", "btn_3"}) {
     for (platform::display_object* control : controls) {
-      if (const auto spot = control->id.ends_with(id) ? free_spot_of(*control) : std::nullopt)
+      if (const auto spot = control->id.ends_with(id) ? free_spot_of(*control) : std::nullopt) {
         return rig->tap(*spot);
+      }
     }
   }
 }
@@ -52,8 +53,9 @@ bool try_the_board(support::game_rig& rig, const game::cls_game& level, quorvane
     return false;
   }
   const game::board_sprites& board = level.view().board();
-  if (level.isBusy() || board.grp_effect_front.child_count() + board.grp_effect_back.child_count() > 0)
+  if (level.isBusy() || board.grp_effect_front.child_count() + board.grp_effect_back.child_count() > 0) {
     return false;
+  }
 
   if (!rig.host().advance_until(
           [&] { return shown_level(rig) != &level || tools::screen_faults(rig->scene()).empty(); },

@@ -183,8 +183,9 @@ void scn_game::on_overlay_ended(const std::string& popup_name) {
 void scn_game::quorvaneEvent(const quorvane::framework_event& event) {
   const auto* social = std::get_if<quorvane::facebook_event>(&event);
   if (social && social->type == quorvane::facebook_event::kind::login && !social->success) {
-    if (!context_.popups.getScene(app::popup_name::facebook_conn_fail))
+    if (!context_.popups.getScene(app::popup_name::facebook_conn_fail)) {
       context_.shell.show_popup(app::popup_name::facebook_conn_fail);
+    }
   }
 }
 

@@ -67,8 +67,9 @@ std::optional<bitmap> decode_plain_png(std::string_view file_bytes, pixel_size s
 std::string encode_plain_png(const bitmap& pixels) {
   const std::size_t row = std::size_t{4} * pixels.size.width;
   std::vector<std::uint8_t> rows((row + 1) * pixels.size.height, no_filter);
-  for (int y = 0; y < pixels.size.height; ++y)
+  for (int y = 0; y < pixels.size.height; ++y) {
     std::memcpy(&rows[y * (row + 1) + 1], &pixels.bytes[y * row], row);
+  }
 
   const std::unique_ptr<libdeflate_compressor, freed_by<libdeflate_free_compressor>> packer(
       libdeflate_alloc_compressor(quickest_level));

@@ -26,8 +26,9 @@ void painter::empty_list() {
 }
 
 bool painter::covers_everything(const rect& box) const {
-  if (now.is_on_layer || now.blend != blend_mode::normal || now.space.b != 0 || now.space.c != 0)
+  if (now.is_on_layer || now.blend != blend_mode::normal || now.space.b != 0 || now.space.c != 0) {
     return false;
+  }
   const rect covered = intersection(now.space.apply(box), now.clip);
   // A pixel is drawn when its middle is covered.
   constexpr float slack = 0.25F;

@@ -29,6 +29,7 @@ inline constexpr int net = 2'000'000;
 /// Goals for these codes that no small board can meet.
 inline std::vector<goal> goals_for(const std::vector<int>& codes) {
   std::vector<goal> goals;
+  goals.reserve(codes.size());
   for (const int code : codes) goals.push_back({code, 1000});
   return goals;
 }

@@ -1,5 +1,5 @@
 // How long records take, and what is heard and counted on their way.
-#include "level_rig.hpp"
+#include "game/screen/level_rig.hpp"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
+#include "game/screen/level_rig.hpp"
 #include "game/screen/view/board_geometry.hpp"
 #include "game/screen/view/element_sprite.hpp"
-#include "level_rig.hpp"
 
 namespace game {
 namespace {

@@ -1,5 +1,5 @@
 #include "game/screen/cls_challenge.hpp"
-#include "level_rig.hpp"
+#include "game/screen/level_rig.hpp"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "level_rig.hpp"
+#include "game/screen/level_rig.hpp"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // A level from its banner to its end, and the controls around the board.
-#include "level_rig.hpp"
+#include "game/screen/level_rig.hpp"
 
 namespace game {
 namespace {

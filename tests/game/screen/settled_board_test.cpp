@@ -1,5 +1,5 @@
 // Whenever the board has settled, the screen shows exactly what the rules hold.
-#include "level_rig.hpp"
+#include "game/screen/level_rig.hpp"
 
 namespace game {
 namespace {

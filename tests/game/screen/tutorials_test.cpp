@@ -1,7 +1,7 @@
 // Every shipped tutorial, played to its end by doing what each step asks.
 #include <filesystem>
 
-#include "level_rig.hpp"
+#include "game/screen/level_rig.hpp"
 
 namespace game {
 namespace {

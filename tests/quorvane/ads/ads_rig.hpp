@@ -51,7 +51,6 @@ struct ads_rig : support::framework_rig {
     const auto* box = runtime().dialogs.current_alert();
     return box ? box->title : "";
   }
-  void answer(int button) { EXPECT_TRUE(runtime().dialogs.answer({button})); }
 };
 
 /// The ids of the ads, joined.

@@ -1,4 +1,4 @@
-#include "ads_rig.hpp"
+#include "quorvane/ads/ads_rig.hpp"
 
 namespace quorvane {
 namespace {

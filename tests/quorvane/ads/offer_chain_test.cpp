@@ -1,6 +1,6 @@
 #include <fmt/core.h>
 
-#include "ads_rig.hpp"
+#include "quorvane/ads/ads_rig.hpp"
 
 namespace quorvane {
 namespace {
@@ -22,7 +22,7 @@ std::string catalogue(std::string_view rate_ad, std::string_view message_ad = me
 char what_came(ads_rig& rig) {
   const std::string title = rig.box_title();
   if (title.empty()) return std::exchange(rig.ads.calls, {}).empty() ? '-' : 'i';
-  rig.answer(1);
+  rig.answer_alert(1);
   return title.front();
 }
 

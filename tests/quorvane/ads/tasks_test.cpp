@@ -1,6 +1,6 @@
 #include <fmt/core.h>
 
-#include "ads_rig.hpp"
+#include "quorvane/ads/ads_rig.hpp"
 #include "quorvane/core/text_utils.hpp"
 
 namespace quorvane {
@@ -17,12 +17,12 @@ void offer_one(ads_rig& rig, std::string_view method, int mode) {
 void accept_box(ads_rig& rig, std::string_view method) {
   offer_one(rig, method, 1);
   rig.box_title();
-  rig.answer(2);
+  rig.answer_alert(2);
 }
 
 /// Answers every box that comes, and returns the gems that the player then has.
 int collect_gems(ads_rig& rig) {
-  while (!rig.box_title().empty()) rig.answer(1);
+  while (!rig.box_title().empty()) rig.answer_alert(1);
   return rig->counters.iap_get_var("gem").value_or(0);
 }
 
@@ -34,7 +34,7 @@ TEST(reward_tasks, are_offered_as_their_mode_says) {
     std::string seen;
     if (!rig.box_title().empty()) {
       seen = "box ";
-      rig.answer(1);
+      rig.answer_alert(1);
     }
     if (rig->ads.is_task_list_showed()) seen += "list";
     EXPECT_EQ(trim(seen), expected);

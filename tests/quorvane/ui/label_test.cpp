@@ -1,5 +1,5 @@
 #include "quorvane/ui/labels/mod_bmflabel.hpp"
-#include "ui_fixture.hpp"
+#include "quorvane/ui/ui_fixture.hpp"
 
 namespace quorvane {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/widgets/scroll_view.hpp"
 #include "quorvane/ui/layout/layout_rules.hpp"
-#include "ui_fixture.hpp"
+#include "quorvane/ui/ui_fixture.hpp"
 
 namespace quorvane {
 namespace {

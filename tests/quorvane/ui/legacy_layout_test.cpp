@@ -1,5 +1,5 @@
 #include "quorvane/ui/legacy/mgr_tui_0.hpp"
-#include "ui_fixture.hpp"
+#include "quorvane/ui/ui_fixture.hpp"
 
 namespace quorvane {
 namespace {

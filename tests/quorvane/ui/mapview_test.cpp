@@ -2,7 +2,7 @@
 
 #include "quorvane/ui/map/c_mapview.hpp"
 #include "quorvane/ui/map/mod_collisions.hpp"
-#include "ui_fixture.hpp"
+#include "quorvane/ui/ui_fixture.hpp"
 
 namespace quorvane {
 namespace {

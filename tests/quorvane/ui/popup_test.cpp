@@ -1,7 +1,7 @@
 #include <fmt/core.h>
 
 #include "quorvane/ui/popups/mod_input_prompt.hpp"
-#include "ui_fixture.hpp"
+#include "quorvane/ui/ui_fixture.hpp"
 
 namespace quorvane {
 namespace {

@@ -1,5 +1,5 @@
 #include "platform/display/image.hpp"
-#include "ui_fixture.hpp"
+#include "quorvane/ui/ui_fixture.hpp"
 
 namespace quorvane {
 namespace {

@@ -1,5 +1,5 @@
 #include "common/transitionSP.hpp"
-#include "ui_fixture.hpp"
+#include "quorvane/ui/ui_fixture.hpp"
 
 namespace quorvane {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/display/shapes.hpp"
 #include "quorvane/ui/tutorial/mod_tutorial.hpp"
-#include "ui_fixture.hpp"
+#include "quorvane/ui/ui_fixture.hpp"
 
 namespace quorvane {
 namespace {

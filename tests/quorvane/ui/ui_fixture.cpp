@@ -1,4 +1,4 @@
-#include "ui_fixture.hpp"
+#include "quorvane/ui/ui_fixture.hpp"
 
 #include <fmt/core.h>
 

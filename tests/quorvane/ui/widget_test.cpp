@@ -1,9 +1,9 @@
+#include "quorvane/ui/ui_fixture.hpp"
 #include "quorvane/ui/widgets/image_button.hpp"
 #include "quorvane/ui/widgets/simulator_input.hpp"
 #include "quorvane/ui/widgets/ui_focusedframe.hpp"
 #include "quorvane/ui/widgets/ui_slide.hpp"
 #include "quorvane/ui/widgets/ui_text.hpp"
-#include "ui_fixture.hpp"
 
 namespace quorvane {
 namespace {

@@ -32,8 +32,9 @@ void forget(std::vector<handle<dlgScene>>& popups, const dlgScene* gone) {
 
 /// A finger that is down on a button keeps it, and would still press it beneath a popup.
 void cancel_held_touch(platform::runtime& runtime) {
-  if (const platform::display_object* held = runtime.stage.touches().focus())
+  if (const platform::display_object* held = runtime.stage.touches().focus()) {
     runtime.touch(platform::touch_phase::cancelled, held->content_bounds().center());
+  }
 }
 
 }  // namespace

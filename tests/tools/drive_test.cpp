@@ -1,9 +1,8 @@
-#include "drive/script.hpp"
-
 #include <sstream>
 
 #include <gmock/gmock.h>
 
+#include "drive/script.hpp"
 #include "game_support/game_rig.hpp"
 
 namespace tools {

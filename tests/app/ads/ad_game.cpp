@@ -1,4 +1,4 @@
-#include "ad_game.hpp"
+#include "app/ads/ad_game.hpp"
 
 #include "support/ad_samples.hpp"
 
@@ -7,7 +7,7 @@ namespace app {
 using quorvane::json_value;
 
 json_value ad_game::full_catalogue() const {
-  const auto file = platform::read_file(support::source_dir() / "tests/game/ads/catalogue.jsn");
+  const auto file = platform::read_file(support::source_dir() / "tests/app/ads/catalogue.jsn");
   return json_value::parse(file.value()).with("img_base", server.url() + "/pictures/");
 }
 

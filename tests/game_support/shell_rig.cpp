@@ -1,4 +1,4 @@
-#include "app/shell_rig.hpp"
+#include "game_support/shell_rig.hpp"
 
 #include <fmt/core.h>
 

@@ -1,7 +1,7 @@
 // Whatever the server sends as a catalogue, the game stays playable and writes only into the picture cache.
 #include <set>
 
-#include "ad_game.hpp"
+#include "app/ads/ad_game.hpp"
 #include "support/ad_samples.hpp"
 
 namespace app {

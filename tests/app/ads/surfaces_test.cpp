@@ -1,5 +1,5 @@
 // Every ad surface in the running game: it appears, answers its touches, and goes away.
-#include "ad_game.hpp"
+#include "app/ads/ad_game.hpp"
 #include "quorvane/ui/labels/ui_label.hpp"
 #include "support/ad_samples.hpp"
 

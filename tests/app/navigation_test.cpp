@@ -1,7 +1,7 @@
 // The roads through the game, from the title on, by real touches.
 #include <gmock/gmock.h>
 
-#include "app/shell_rig.hpp"
+#include "game_support/shell_rig.hpp"
 
 namespace {
 
@@ -71,7 +71,7 @@ TEST_P(in_edition, a_new_player_wins_loses_buys_moves_restarts_quits_and_finds_i
   EXPECT_EQ(rig.avatar_level(), 2);
 }
 
-TEST(journey, level_1_starts_without_a_life_and_losing_it_leads_back_to_the_main_menu) {
+TEST(navigation, level_1_starts_without_a_life_and_losing_it_leads_back_to_the_main_menu) {
   shell_rig rig;
   rig.make_hopeless(1);
   rig.spend_lives_down_to(0);
@@ -87,7 +87,7 @@ TEST(journey, level_1_starts_without_a_life_and_losing_it_leads_back_to_the_main
   EXPECT_EQ(rig.lives(), 0);
 }
 
-TEST(journey, the_title_does_not_pull_the_player_out_of_a_scene_they_have_reached) {
+TEST(navigation, the_title_does_not_pull_the_player_out_of_a_scene_they_have_reached) {
   shell_rig rig;
   rig.make_easy(3);
   rig->wait(2990ms);
@@ -96,7 +96,7 @@ TEST(journey, the_title_does_not_pull_the_player_out_of_a_scene_they_have_reache
   EXPECT_EQ(rig->scene_name(), "game.scn_game");
 }
 
-TEST(journey, the_back_key_does_nothing_on_the_title_and_while_loading) {
+TEST(navigation, the_back_key_does_nothing_on_the_title_and_while_loading) {
   shell_rig rig;
   rig->wait_for_scene(scene_name::title);
   rig->back();
@@ -107,7 +107,7 @@ TEST(journey, the_back_key_does_nothing_on_the_title_and_while_loading) {
   EXPECT_FALSE(rig.runtime().exit_requested());
 }
 
-TEST(journey, the_game_can_be_closed_at_any_moment_of_the_way_from_a_win_to_the_next_level) {
+TEST(navigation, the_game_can_be_closed_at_any_moment_of_the_way_from_a_win_to_the_next_level) {
   shell_rig rig;
   rig->reach_level(4);
   int level = 4;

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/shell_rig.hpp"
+#include "game_support/shell_rig.hpp"
 #include "map/map_sections.hpp"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/shell_rig.hpp"
+#include "game_support/shell_rig.hpp"
 #include "support/maker_server.hpp"
 #include "support/scripted_services.hpp"
 

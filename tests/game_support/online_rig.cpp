@@ -1,4 +1,4 @@
-#include "app/online_rig.hpp"
+#include "game_support/online_rig.hpp"
 
 #include "platform/display/shapes.hpp"
 
