@@ -8,7 +8,8 @@
 struct SDL_Renderer;
 
 extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
-  static const auto present = reinterpret_cast<void (*)(SDL_Renderer*)>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
+  static const auto present =
+      reinterpret_cast<void (*)(SDL_Renderer*)>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
   present(renderer);
   const std::chrono::duration<double> now = std::chrono::steady_clock::now().time_since_epoch();
   std::printf("frame %.6f\n", now.count());

@@ -12,7 +12,7 @@ using testing::Contains;
 using tools::level_state;
 
 class in_edition : public testing::TestWithParam<std::string> {};
-INSTANTIATE_TEST_SUITE_P(journey, in_edition, testing::Values("gloamfinch", "tarnwhistle"),
+INSTANTIATE_TEST_SUITE_P(navigation, in_edition, testing::Values("gloamfinch", "tarnwhistle"),
                          [](const auto& edition) { return edition.param; });
 
 TEST_P(in_edition, a_new_player_wins_loses_buys_moves_restarts_quits_and_finds_it_all_again) {

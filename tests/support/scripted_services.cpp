@@ -79,6 +79,7 @@ std::optional<std::string> scripted_social::reply_to(const std::string& path,
   }
   if (path != "me/apprequests") return std::nullopt;
   std::vector<std::string> requests;
+  requests.reserve(inbox.size());
   for (const auto& [id, text] : inbox) requests.push_back(text);
   return R"({"data": [)" + quorvane::table2connectstr(requests) + "]}";
 }

@@ -158,6 +158,7 @@ TEST(notifications, reminders_fall_on_local_midnights) {
     rig.host().clock().set_utc_offset(offset);
     rig->notifications.on_application_resume_or_start();
     std::vector<std::pair<std::int64_t, int>> planned;
+    planned.reserve(rig.notifications.pending.size());
     for (const auto& [id, entry] : rig.notifications.pending) {
       planned.emplace_back(*entry.in_seconds + into_the_day, *entry.content.badge);
     }

@@ -65,6 +65,7 @@ TEST(level_progress, every_win_is_counted_and_only_the_first_is_a_first) {
   rig->levels.set_level_clear(1, 1);
 
   std::vector<std::string> logged;
+  logged.reserve(rig.analytics.events.size());
   for (auto& [name, params] : rig.analytics.events) {
     logged.push_back(name + " " + params["level_id"] + " " + params["times"]);
   }

@@ -136,6 +136,7 @@ TEST_F(analytics, ads_have_coded_kinds_and_some_reports_make_no_record) {
   }
 
   std::vector<std::string> kinds;
+  kinds.reserve(rig.analytics.events.size());
   for (const auto& [kind, fields] : rig.analytics.events) kinds.push_back(kind);
   EXPECT_THAT(kinds, ElementsAre("ad_view_s_am", "ad_click_b", "ad_view", "adjust", "stage_end"));
   EXPECT_EQ(rig.analytics.events[2].second.at("ad_provider"), "Vungle");
