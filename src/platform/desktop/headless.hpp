@@ -18,7 +18,8 @@ struct headless_options {
   std::uint64_t seed = 1;
   std::int64_t epoch_seconds = virtual_clock::default_epoch;
 
-  /// Stand-ins, which must outlive the host. Without them: no window, no sound card, real HTTP, no outside service.
+  /// Stand-ins, which must outlive the host. Without them: no window, no sound card, real HTTP, no outside
+  /// service.
   platform::graphics* graphics = nullptr;
   audio_device* audio = nullptr;
   http_client* http = nullptr;
