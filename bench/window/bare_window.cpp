@@ -4,6 +4,7 @@
 int main() {
   constexpr int frame_ms = 33;
   const auto renderer = platform::sdl_renderer::in_window("Bare window", {640, 1136});
+  renderer->start();
   const platform::draw_list nothing{.size = renderer->output_size()};
   for (SDL_Event event{}; event.type != SDL_QUIT; SDL_WaitEventTimeout(&event, frame_ms)) {
     renderer->present(nothing, {}, {});

@@ -41,7 +41,7 @@ public:
   platform::runtime& runtime();
 
   /// Sends "start" (and "open" for a URL) and runs frames until the window is closed, SIGTERM or SIGINT comes
-  /// or the app asks to exit; then sends "suspend" and "exit".
+  /// or the app asks to exit; then sends "suspend" and "exit". Throws startup_error without OpenGL.
   void run(const std::optional<std::string>& url);
 
 private:

@@ -96,7 +96,8 @@ void premultiply(bitmap& pixels) {
 void unpremultiply(bitmap& pixels) {
   for_each_pixel(pixels, [](std::uint8_t* pixel) {
     const int alpha = pixel[3];
-    if (alpha == 0 || alpha == 255) return;
+    const bool is_black = (pixel[0] | pixel[1] | pixel[2]) == 0;
+    if (alpha == 0 || alpha == 255 || is_black) return;
     for (int i = 0; i < 3; ++i) pixel[i] = std::min(255, (pixel[i] * 255 + alpha / 2) / alpha);
   });
 }

@@ -94,17 +94,20 @@ SDL_Texture* sdl_graphics::uploaded(texture& picture) {
 }
 
 bitmap sdl_graphics::render(const draw_list& list) {
+  renderer().start();
   bitmap pixels = renderer().read_back(list, [this](texture& picture) { return uploaded(picture); });
   unpremultiply(pixels);
   return pixels;
 }
 
 void sdl_graphics::upload(const draw_list& list) {
+  renderer().start();
   ++frame_number_;
   for (const draw_command& command : list.commands) {
     if (!command.source) continue;
     lazy_texture& picture = ours(*command.source);
     picture.last_shown = frame_number_;
+    has_uploaded_ = has_uploaded_ || picture.needs_upload();
     if (picture.is_reloadable) picture.decode_in_background();
   }
   for (const draw_command& command : list.commands) {
@@ -118,9 +121,11 @@ void sdl_graphics::present(const draw_list& list, SDL_Point origin) {
 }
 
 void sdl_graphics::between_frames() {
+  renderer().start();
   std::erase_if(pictures_, [](const auto& each) { return each.expired(); });
   unload_spare_pictures();
-  upload_ahead();
+  if (!has_uploaded_) upload_ahead();
+  has_uploaded_ = false;
 }
 
 void sdl_graphics::unload_spare_pictures() {

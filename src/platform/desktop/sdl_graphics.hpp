@@ -45,6 +45,8 @@ private:
   bool has_window_;
   std::vector<std::weak_ptr<lazy_texture>> pictures_;
   std::uint64_t frame_number_ = 0;
+  /// This frame has had pictures of its own to upload, and is busy enough.
+  bool has_uploaded_ = false;
 };
 
 }  // namespace platform

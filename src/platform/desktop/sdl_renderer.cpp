@@ -84,6 +84,10 @@ void sdl_renderer::open(const std::string& title, pixel_size size, Uint32 flags)
   window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                  size.height, flags | SDL_WINDOW_OPENGL));
   if (!window_) throw startup_error(std::string("cannot open a window: ") + SDL_GetError());
+}
+
+void sdl_renderer::start() {
+  if (renderer_) return;
 
   // Asked for by name: SDL would quietly fall back on its software renderer, which cannot blend as we need.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
@@ -98,7 +102,7 @@ void sdl_renderer::open(const std::string& title, pixel_size size, Uint32 flags)
 
 pixel_size sdl_renderer::output_size() const {
   pixel_size size;
-  SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height);
+  SDL_GL_GetDrawableSize(window(), &size.width, &size.height);
   return size;
 }
 

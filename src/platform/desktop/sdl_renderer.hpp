@@ -20,6 +20,10 @@ public:
   static std::unique_ptr<sdl_renderer> in_window(const std::string& title, pixel_size wanted);
   static std::unique_ptr<sdl_renderer> offscreen();
 
+  /// Starts OpenGL, before the first drawing. That takes a while, in which the first pictures can be decoded.
+  /// Throws startup_error.
+  void start();
+
   SDL_Window* window() const { return window_.get(); }
   pixel_size output_size() const;
 
