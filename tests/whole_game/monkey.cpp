@@ -1,5 +1,7 @@
 #include "whole_game/monkey.hpp"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "whole_game/sights.hpp"
@@ -89,8 +91,8 @@ void monkey::let_go() {
 
 point monkey::anywhere() {
   const platform::size screen = rig_.stage().content_size();
-  return {static_cast<float>(dice_.between(0, static_cast<int>(screen.width))),
-          static_cast<float>(dice_.between(0, static_cast<int>(screen.height)))};
+  return {static_cast<float>(dice_.between(0, static_cast<int>(screen.width) - 1)),
+          static_cast<float>(dice_.between(0, static_cast<int>(screen.height) - 1))};
 }
 
 std::string monkey::tap(point at) {
@@ -101,16 +103,23 @@ std::string monkey::tap(point at) {
 
 std::string monkey::tap_control() {
   auto controls = controls_below(rig_.stage().top());
+  for (int last = static_cast<int>(controls.size()) - 1; last > 0; --last)
+    std::swap(controls[last], controls[dice_.between(0, last)]);
+  // Curiosity leads to the rare screens.
+  if (dice_.one_in(2)) {
+    std::multimap<int, platform::display_object*> by_taps;
+    for (platform::display_object* control : controls) by_taps.emplace(taps_by_id_[control->id], control);
+    std::ranges::transform(by_taps, controls.begin(), [](const auto& each) { return each.second; });
+  }
   // One that is covered now and then: nothing must get through to it.
   const bool may_be_covered = dice_.one_in(10);
-  while (!controls.empty()) {
-    std::swap(controls.back(), controls[dice_.between(0, static_cast<int>(controls.size()) - 1)]);
-    platform::display_object& control = *controls.back();
-    controls.pop_back();
-    const point middle = control.content_bounds().center();
+
+  for (platform::display_object* control : controls) {
+    const point middle = control->content_bounds().center();
     if (!rig_.stage().content_rect().contains(middle)) continue;
-    if (!may_be_covered && !free_spot_of(control)) continue;
-    const std::string id = control.id;
+    if (!may_be_covered && !free_spot_of(*control)) continue;
+    const std::string id = control->id;
+    ++taps_by_id_[id];
     return tap(middle) + " # " + id;
   }
   return {};
@@ -125,8 +134,11 @@ std::string monkey::swipe_anywhere() {
   const point from = anywhere();
   finger_ =
       dice_.one_in(2) ? anywhere() : from + dice_.pick<point>({{cell, 0}, {-cell, 0}, {0, cell}, {0, -cell}});
-  rig_.host().drag(from, finger_, dice_.between(1, 3));
-  return fmt::format("drag {} {}", words_for(from), words_for(finger_));
+  const point to = finger_;
+  // A swipe may leave the screen, but no touch begins off it.
+  if (!rig_.stage().content_rect().contains(to)) finger_ = from;
+  rig_.host().drag(from, to, dice_.between(1, 3));
+  return fmt::format("drag {} {}", words_for(from), words_for(to));
 }
 
 /// A touch in pieces, so that other events fall in the middle of it.
@@ -149,9 +161,10 @@ std::string monkey::turn_wheel() {
   return fmt::format("wheel {}", notches);
 }
 
-/// The button that leads on towards the next level.
+/// The button that leads on towards the next level, or to the popup that is hardest to come by.
 std::string monkey::press_on() {
-  const quorvane::tui_node buttons[] = {rig_->find("btn_next"), rig_->find("btn_play")};
+  const quorvane::tui_node buttons[] = {rig_->find("btn_fb_quit"), rig_->find("btn_next"),
+                                        rig_->find("btn_play")};
   for (const quorvane::tui_node& button : buttons) {
     if (const auto spot = button ? free_spot_of(*button) : std::nullopt) return tap(*spot) + " # onward";
   }

@@ -2,6 +2,7 @@
 // offered, so that it gets to the screens behind a won level too.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -53,6 +54,7 @@ private:
   quorvane::RandomObj player_random_;
   bool is_keen_ = false;
   platform::point finger_;
+  std::map<std::string, int> taps_by_id_;
   platform::lifetime life_;
 };
 

@@ -1,7 +1,7 @@
 // Random input brings no crash, no leak, no unexplained error line and no dead end.
 #include <cstdlib>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "support/effort.hpp"
@@ -17,7 +17,7 @@ struct workload {
   int events_per_outing;
 };
 
-constexpr workload full{20, 20, 2500};
+constexpr workload full{8, 50, 2500};
 constexpr workload slice{2, 4, 500};
 static_assert(full.troops * full.outings_per_troop * full.events_per_outing == 1'000'000);
 
@@ -36,7 +36,7 @@ TEST_P(troop, breaks_nothing_and_always_finds_a_way_out) {
     seen.merge(run_outing(number, work().events_per_outing));
   }
   if (support::is_full_run()) {
-    EXPECT_EQ(seen, every_screen());
+    EXPECT_THAT(seen, testing::ContainerEq(every_screen()));
   }
 }
 
@@ -46,8 +46,7 @@ INSTANTIATE_TEST_SUITE_P(monkey, troop, testing::Range(0, work().troops));
 TEST(monkey, DISABLED_replays_one_outing) {
   const char* number = std::getenv("TESSARUNE_OUTING");
   ASSERT_NE(number, nullptr);
-  fmt::print("seen: {}\n",
-             fmt::join(run_outing(std::stoi(number), full.events_per_outing, !std::getenv("QUIET")), " "));
+  run_outing(std::stoi(number), full.events_per_outing, true);
 }
 
 }  // namespace

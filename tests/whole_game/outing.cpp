@@ -81,6 +81,7 @@ void prepare_player(support::game_rig& rig, int number) {
     shorten_level(rig, level, chance);
   }
   game.facade.iap_set_var("point", chance.pick({0, 15, 200}));
+  if (chance.one_in(2)) game.facebook.connect();
   rig.restart();
 }
 

@@ -48,6 +48,11 @@ bool try_the_map(support::game_rig& rig) {
 
 bool try_the_board(support::game_rig& rig, const game::cls_game& level, quorvane::RandomObj& random) {
   if (level.is_tutorialing()) return false;
+  if (rig->find("settings_mask")) {
+    // Beside the open drawer.
+    rig->tap(platform::point{rig.stage().content_size().center().x, 1});
+    return false;
+  }
   if (level.view().is_arrow_armed()) {
     rig->tap_cell(arrow_targets(level.engine()).at(0));
     return false;
