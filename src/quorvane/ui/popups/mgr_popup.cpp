@@ -30,13 +30,6 @@ void forget(std::vector<handle<dlgScene>>& popups, const dlgScene* gone) {
   std::erase_if(popups, [gone](const handle<dlgScene>& popup) { return !popup || popup.get() == gone; });
 }
 
-/// A finger that is down on a button keeps it, and would still press it beneath a popup.
-void cancel_held_touch(platform::runtime& runtime) {
-  if (const platform::display_object* held = runtime.stage.touches().focus()) {
-    runtime.touch(platform::touch_phase::cancelled, held->content_bounds().center());
-  }
-}
-
 }  // namespace
 
 mgr_popup::mgr_popup(const core_context& core) : core_(core), popup_layer_(core.runtime.stage.root().add()) {}
@@ -51,7 +44,8 @@ void mgr_popup::show(std::string_view name, const popup_options& options) {
     core_.log.error(fmt::format("popup scene already exists {}", name));
     return;
   }
-  if (options.isModal) cancel_held_touch(core_.runtime);
+  // A finger that is down on a button would still press it, beneath the popup.
+  if (options.isModal) core_.runtime.stage.touches().interrupt();
   scene_name_ = name;
   const handle<dlgScene> popup = loadScene(name, options.params);
   if (!popup) return;
