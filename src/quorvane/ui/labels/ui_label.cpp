@@ -101,10 +101,10 @@ text_holder& new_unboxed(platform::group& parent, const label_options& options) 
 
 }  // namespace
 
-std::optional<std::vector<stroke_copy>> ui_label::parse_stroke(std::string_view specification) {
+std::optional<std::vector<stroke_copy>> ui_label::parse_stroke(std::string_view description) {
   std::vector<stroke_copy> copies;
-  if (specification.empty()) return copies;
-  for (const std::string& part : split("|", replace_all(std::string(specification), "x", ","))) {
+  if (description.empty()) return copies;
+  for (const std::string& part : split("|", replace_all(std::string(description), "x", ","))) {
     const auto halves = split(":", part);
     if (halves.size() != 2) return std::nullopt;
     const auto bytes = numbers_of(halves[0], 4);

@@ -40,7 +40,7 @@ struct label_options {
 namespace ui_label {
 
 /// From "0x0x0x255:stroke_2" or "255,0,0,255:1,1;2,2|0,0,255,255:-1,-1". Nothing when it is malformed.
-std::optional<std::vector<stroke_copy>> parse_stroke(std::string_view specification);
+std::optional<std::vector<stroke_copy>> parse_stroke(std::string_view description);
 
 /// "fonts/Abc.ttf" is the font "Abc".
 std::string font_name(std::string_view font);
