@@ -103,8 +103,9 @@ std::string monkey::tap(point at) {
 
 std::string monkey::tap_control() {
   auto controls = controls_below(rig_.stage().top());
-  for (int last = static_cast<int>(controls.size()) - 1; last > 0; --last)
+  for (int last = static_cast<int>(controls.size()) - 1; last > 0; --last) {
     std::swap(controls[last], controls[dice_.between(0, last)]);
+  }
   // Curiosity leads to the rare screens.
   if (dice_.one_in(2)) {
     std::multimap<int, platform::display_object*> by_taps;
