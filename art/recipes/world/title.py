@@ -36,7 +36,7 @@ def declare(res):
 def title_picture(res):
     """The landscape, the wordmark and the mascot, about the middle of the screen."""
     theme, sheet = theme_of(res), res.sheet(_SHEET)
-    backdrop = res.picture("images/title/title.jpg", vista.WIDTH, vista.HEIGHT, _title_landscape(theme), density=1.5)
+    backdrop = res.picture("images/title/title.jpg", vista.WIDTH, vista.HEIGHT, _title_landscape(theme), density=1.25)
     wordmark = sprite(sheet.add("wordmark", 640, 220, _wordmark(res.edition.title, theme), centred=True),
                       at=(0, -300), scale=0.95)
     wordmark.animate(SEQUENCE, at=ambience.swing((0, -300), (0, -308), 2))

@@ -19,7 +19,7 @@ namespace {
 /// shown.
 constexpr std::size_t small_picture = 3'000'000;
 /// How many bytes of small pictures stay uploaded after they have left the screen.
-constexpr std::size_t spare_bytes = 4'000'000;
+constexpr std::size_t spare_bytes = 3'000'000;
 constexpr std::chrono::milliseconds time_for_uploading_ahead{4};
 
 lazy_texture& ours(texture& picture) {
