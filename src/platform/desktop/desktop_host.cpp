@@ -92,8 +92,13 @@ private:
     const pixel_size output = graphics_.renderer().output_size();
     const size content = runtime_.stage.content_size();
     const float scale = std::min(output.width / content.width, output.height / content.height);
-    const int width = std::max(1, static_cast<int>(std::lround(content.width * scale)));
-    const int height = std::max(1, static_cast<int>(std::lround(content.height * scale)));
+    // A window of whole pixels is never quite the content's shape, and a bar of one pixel looks like a fault.
+    const auto side = [scale](float units, int available) {
+      const int pixels = std::max(1, static_cast<int>(std::lround(units * scale)));
+      return available - pixels == 1 ? available : pixels;
+    };
+    const int width = side(content.width, output.width);
+    const int height = side(content.height, output.height);
     viewport_ = {(output.width - width) / 2, (output.height - height) / 2, width, height};
     runtime_.stage.pixel_scale = scale;
 
