@@ -167,6 +167,9 @@ private:
     if (needs_a_basic && std::ranges::all_of(level.element_types, element_is_barrel)) {
       refuse("element_types", "holds only barrels, which cannot fill a bubble");
     }
+    if (std::ranges::all_of(level.element_types, element_is_empty)) {
+      refuse("element_types", "holds only the empty code, which cannot fill a cell");
+    }
   }
 
   const json& document_;

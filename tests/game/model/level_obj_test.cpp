@@ -57,6 +57,7 @@ TEST(level_obj, refuses_what_cannot_be_played_and_names_file_and_key) {
       {R"({"challenge": [{}, {}, {}, {}, {}]})", "challenge"},
       {R"({"element_types": []})", "element_types"},
       {R"({"element_types": [-11]})", "element_types"},
+      {R"({"element_types": [1, 1]})", "element_types"},
       {R"({"element_types": [27, 28], "layout_map": [[2, 1002, 2]]})", "element_types"},
       {R"({"bubble": [9, 3, 2]})", "bubble"},
       {R"({"bubble": [9]})", "bubble"},
