@@ -26,10 +26,14 @@ void frame_meter::show_frame() {
   };
   frame_times& times = frames_.emplace_back();
   host_.runtime().stage.paint(list_, window_.renderer().output_size());
+  const platform::frame_damage damage = platform::damage_between(shown_, list_);
   times.update = lap();
   window_.upload(list_);
   times.pictures = lap();
-  window_.present(list_, {});
+  if (!damage.none()) {
+    window_.present(list_, damage, {});
+    std::swap(list_, shown_);
+  }
   times.drawing = lap();
   window_.between_frames();
   times.pictures += lap();

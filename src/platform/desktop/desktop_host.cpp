@@ -113,10 +113,12 @@ private:
     return pixel * (1 / runtime_.stage.pixel_scale);
   }
 
+  /// Only what differs from the frame on the screen is drawn again; a frame that equals it, not at all.
   void draw() {
     runtime_.stage.paint(next_, {viewport_.w, viewport_.h});
-    if (next_ == shown_) return;
-    graphics_.present(next_, {viewport_.x, viewport_.y});
+    const frame_damage damage = damage_between(shown_, next_);
+    if (damage.none()) return;
+    graphics_.present(next_, damage, {viewport_.x, viewport_.y});
     std::swap(next_, shown_);
   }
 
@@ -145,6 +147,11 @@ private:
         }
         break;
       case SDL_TEXTINPUT: runtime_.type(event.text.text); break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        graphics_.renderer().forget_kept();
+        shown_ = {};
+        break;
       default: break;
     }
   }
@@ -180,7 +187,7 @@ private:
   SDL_Rect viewport_{};
   float pixels_per_point_ = 1;
   point pointer_;
-  /// A frame that equals the one on the screen is not drawn.
+  /// What the kept frame shows, which also keeps its pictures alive.
   draw_list shown_;
   draw_list next_;
   bool closed_ = false;

@@ -31,7 +31,10 @@ public:
   sdl_renderer& renderer();
   /// Hands the renderer those of the list's pictures that it lacks, decoding them side by side.
   void upload(const draw_list& list);
-  void present(const draw_list& list, SDL_Point origin);
+  /// Draws what the damage covers into the kept frame, and shows that with its top-left corner at the pixel.
+  void present(const draw_list& list, const frame_damage& damage, SDL_Point origin);
+  /// The same without showing it: the kept frame as it then is, as render() gives pixels.
+  bitmap redraw(const draw_list& list, const frame_damage& damage);
   /// Unloads the small pictures that have been off the screen longest, and uploads large ones that are
   /// decoded, so that the frame which first shows them has less to do.
   void between_frames();

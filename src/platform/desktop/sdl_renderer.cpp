@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -31,10 +32,14 @@ SDL_BlendMode sdl_blend(blend_mode mode) {
   return factors(one, uncovered, one, uncovered);
 }
 
-SDL_Rect whole_pixels(const rect& box) {
-  const auto nearest = [](float value) { return static_cast<int>(std::lround(value)); };
-  return {nearest(box.left), nearest(box.top), nearest(box.right()) - nearest(box.left),
-          nearest(box.bottom()) - nearest(box.top)};
+SDL_Rect sdl_rect(const pixel_box& box) {
+  return {box.left, box.top, box.width(), box.height()};
+}
+
+/// The pixels that the clip leaves, within those of `only` where there is one.
+pixel_box clipped(const rect& clip, const pixel_box* only) {
+  const pixel_box box = whole_pixels(clip);
+  return only ? intersection(box, *only) : box;
 }
 
 /// The wanted size, or the largest of its shape that leaves the desktop's panels and a title bar their room.
@@ -140,9 +145,13 @@ void sdl_renderer::clear(const SDL_Rect* area, Uint8 alpha) {
   }
 }
 
-void sdl_renderer::draw_triangles(const draw_list& list, const draw_command& command, SDL_Texture* source) {
-  const SDL_Rect clip = whole_pixels(command.clip);
-  if (clip.w <= 0 || clip.h <= 0) return;
+void sdl_renderer::draw_triangles(const draw_list& list, const draw_command& command, SDL_Texture* source,
+                                  const pixel_box* only) {
+  const pixel_box box = clipped(command.clip, only);
+  if (box.empty()) return;
+  // A region is small: most of the list lies beyond it.
+  if (only && intersection(box, pixels_around(&list.vertices[command.first], command.count)).empty()) return;
+  const SDL_Rect clip = sdl_rect(box);
   SDL_RenderSetClipRect(renderer_.get(), &clip);
   if (source) {
     SDL_SetTextureBlendMode(source, sdl_blend(command.blend));
@@ -157,22 +166,25 @@ void sdl_renderer::draw_triangles(const draw_list& list, const draw_command& com
                         command.count, nullptr, 0, 0);
 }
 
-void sdl_renderer::play(const draw_list& list, SDL_Texture* bottom, const texture_lookup& lookup) {
+void sdl_renderer::play(const draw_list& list, SDL_Texture* bottom, const texture_lookup& lookup,
+                        const pixel_box* only) {
   std::vector<SDL_Texture*> sheets{bottom};
   for (const draw_command& command : list.commands) {
     if (command.type == draw_command::kind::begin_layer) {
       sheets.push_back(layer(sheets.size() - 1, list.size));
       SDL_SetRenderTarget(renderer_.get(), sheets.back());
-      const SDL_Rect area = whole_pixels(command.clip);
-      clear(&area, 0);
+      if (const pixel_box area = clipped(command.clip, only); !area.empty()) {
+        const SDL_Rect sheet_area = sdl_rect(area);
+        clear(&sheet_area, 0);
+      }
     } else if (command.type == draw_command::kind::end_layer) {
       SDL_Texture* finished = sheets.back();
       sheets.pop_back();
       SDL_SetRenderTarget(renderer_.get(), sheets.back());
-      draw_triangles(list, command, finished);
+      draw_triangles(list, command, finished, only);
     } else if (SDL_Texture* source = command.source ? lookup(*command.source) : nullptr;
                source || !command.source) {
-      draw_triangles(list, command, source);
+      draw_triangles(list, command, source, only);
     }
   }
 }
@@ -191,10 +203,58 @@ bitmap sdl_renderer::read_back(const draw_list& list, const texture_lookup& look
   SDL_SetRenderTarget(renderer_.get(), sheet.get());
   clear(nullptr, 0);
   play(list, sheet.get(), lookup);
+  bitmap pixels = read_pixels(list.size);
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  return pixels;
+}
 
-  bitmap pixels{list.size, std::vector<std::uint8_t>(std::size_t{4} * list.size.width * list.size.height)};
-  SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.bytes.data(),
-                       4 * list.size.width);
+bitmap sdl_renderer::read_pixels(pixel_size size) {
+  bitmap pixels{size, std::vector<std::uint8_t>(std::size_t{4} * size.width * size.height)};
+  SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.bytes.data(), 4 * size.width);
+  return pixels;
+}
+
+void sdl_renderer::redraw(const draw_list& list, const frame_damage& damage, const texture_lookup& lookup) {
+  const bool is_whole = damage.whole || !kept_ || kept_size_ != list.size;
+  if (!kept_ || kept_size_ != list.size) {
+    kept_.reset();
+    kept_ = new_texture(list.size, SDL_TEXTUREACCESS_TARGET);
+    kept_size_ = list.size;
+    SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+  }
+  SDL_SetRenderTarget(renderer_.get(), kept_.get());
+  if (is_whole) {
+    clear(nullptr, 255);
+    play(list, kept_.get(), lookup);
+  }
+  for (const pixel_box& region : is_whole ? std::span<const pixel_box>() : damage.regions) {
+    const SDL_Rect area = sdl_rect(region);
+    SDL_SetRenderTarget(renderer_.get(), kept_.get());
+    clear(&area, 255);
+    play(list, kept_.get(), lookup, &region);
+  }
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+}
+
+void sdl_renderer::show_kept(SDL_Point origin) {
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  SDL_RenderSetViewport(renderer_.get(), nullptr);
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  const pixel_size output = output_size();
+  const SDL_Rect shown{origin.x, origin.y, kept_size_.width, kept_size_.height};
+  // The black bars beside a frame of another shape; the back buffer holds nothing worth keeping.
+  if (!kept_ || shown.x > 0 || shown.y > 0 || shown.w < output.width || shown.h < output.height) {
+    clear(nullptr, 255);
+  }
+  if (kept_) SDL_RenderCopy(renderer_.get(), kept_.get(), nullptr, &shown);
+  SDL_RenderPresent(renderer_.get());
+}
+
+bitmap sdl_renderer::read_kept() {
+  if (!kept_) return {};
+  SDL_SetRenderTarget(renderer_.get(), kept_.get());
+  bitmap pixels = read_pixels(kept_size_);
   SDL_SetRenderTarget(renderer_.get(), nullptr);
   return pixels;
 }

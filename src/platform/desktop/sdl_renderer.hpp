@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/desktop/sdl.hpp"
+#include "platform/frame_damage.hpp"
 #include "platform/graphics.hpp"
 
 namespace platform {
@@ -33,14 +34,29 @@ public:
   /// The result is premultiplied.
   bitmap read_back(const draw_list& list, const texture_lookup& lookup);
 
+  /// Draws the list over black into the frame that is kept from one frame to the next, within the damaged
+  /// regions only: the rest is as the last frame left it. A kept frame of another size, or none, is drawn
+  /// whole.
+  void redraw(const draw_list& list, const frame_damage& damage, const texture_lookup& lookup);
+  /// Shows the kept frame with its top-left corner at that pixel of a black window.
+  void show_kept(SDL_Point origin);
+  /// The kept frame, premultiplied; nothing before the first redraw.
+  bitmap read_kept();
+  /// What the targets held is gone, as after the window's device was reset: the next redraw is whole.
+  void forget_kept() { kept_.reset(); }
+
 private:
   sdl_renderer();
 
   void open(const std::string& title, pixel_size size, Uint32 flags);
   SDL_Texture* layer(std::size_t depth, pixel_size size);
   sdl_texture_ptr new_texture(pixel_size size, SDL_TextureAccess access);
-  void play(const draw_list& list, SDL_Texture* bottom, const texture_lookup& lookup);
-  void draw_triangles(const draw_list& list, const draw_command& command, SDL_Texture* source);
+  /// Within the pixels of `only`, when there is one.
+  void play(const draw_list& list, SDL_Texture* bottom, const texture_lookup& lookup,
+            const pixel_box* only = nullptr);
+  void draw_triangles(const draw_list& list, const draw_command& command, SDL_Texture* source,
+                      const pixel_box* only);
+  bitmap read_pixels(pixel_size size);
   void clear(const SDL_Rect* area, Uint8 alpha);
 
   sdl_subsystem video_;
@@ -48,6 +64,8 @@ private:
   renderer_ptr renderer_;
   std::vector<sdl_texture_ptr> layers_;
   pixel_size layer_size_;
+  sdl_texture_ptr kept_;
+  pixel_size kept_size_;
 };
 
 }  // namespace platform

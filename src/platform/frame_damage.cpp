@@ -1,0 +1,314 @@
+#include "platform/frame_damage.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <numeric>
+#include <span>
+
+namespace platform {
+namespace {
+
+/// Beyond this many triangles added and removed the frame is drawn whole: it has changed all over, as in a
+/// scroll, and finding what stayed would cost more than it saves.
+constexpr int most_edits = 1024;
+/// Drawing one more region means going through the whole list once more, which is worth about this many
+/// pixels. Two boxes that would waste fewer by being drawn as one are joined.
+constexpr long long pixels_per_region = 96 * 96;
+/// Changes scattered more widely than this are drawn as one region around them all.
+constexpr std::size_t most_scattered = 256;
+
+/// One triangle, or the opening or closing of a layer, with everything that decides what it does to pixels.
+struct item {
+  std::uint64_t hash = 0;
+  const draw_command* command = nullptr;
+  /// Into the list's vertices: three for a triangle, the quad for the closing of a layer, none for its
+  /// opening.
+  int first = 0;
+  int count = 0;
+};
+
+std::uint64_t mixed(std::uint64_t hash, std::uint64_t value) {
+  hash = (hash ^ value) * 0x9E3779B97F4A7C15ULL;
+  return hash ^ (hash >> 29);
+}
+
+template <class T>
+std::uint64_t bits_of(const T& value) {
+  static_assert(sizeof(T) <= sizeof(std::uint64_t));
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof(T));
+  return bits;
+}
+
+std::uint64_t hash_of(const draw_command& command) {
+  std::uint64_t hash =
+      mixed(static_cast<std::uint64_t>(command.type), static_cast<std::uint64_t>(command.blend));
+  hash = mixed(hash, reinterpret_cast<std::uintptr_t>(command.source.get()));
+  for (const float each : {command.clip.left, command.clip.top, command.clip.width, command.clip.height}) {
+    hash = mixed(hash, bits_of(each));
+  }
+  return hash;
+}
+
+std::uint64_t hash_of(std::uint64_t hash, const vertex& corner) {
+  hash = mixed(hash, bits_of(corner.position.x) | bits_of(corner.position.y) << 32U);
+  hash = mixed(hash, bits_of(corner.uv.x) | bits_of(corner.uv.y) << 32U);
+  return mixed(hash, bits_of(corner.rgba));
+}
+
+std::vector<item> items_of(const draw_list& list) {
+  std::vector<item> items;
+  items.reserve(list.vertices.size() / 3 + list.commands.size());
+  for (const draw_command& command : list.commands) {
+    const std::uint64_t state = hash_of(command);
+    const int step = command.type == draw_command::kind::triangles ? 3 : command.count;
+    if (step == 0) {
+      items.push_back({state, &command, command.first, 0});
+      continue;
+    }
+    for (int first = command.first; first + step <= command.first + command.count; first += step) {
+      std::uint64_t hash = state;
+      for (int i = first; i < first + step; ++i) hash = hash_of(hash, list.vertices[i]);
+      items.push_back({hash, &command, first, step});
+    }
+  }
+  return items;
+}
+
+bool same(const item& a, const draw_list& in_a, const item& b, const draw_list& in_b) {
+  if (a.hash != b.hash || a.count != b.count) return false;
+  const draw_command& x = *a.command;
+  const draw_command& y = *b.command;
+  if (x.type != y.type || x.source != y.source || x.blend != y.blend || !(x.clip == y.clip)) return false;
+  return std::equal(in_a.vertices.begin() + a.first, in_a.vertices.begin() + a.first + a.count,
+                    in_b.vertices.begin() + b.first);
+}
+
+/// Marks the items that a longest common run of both lists leaves out, by Myers' greedy algorithm. False when
+/// there are more than `most_edits` of them.
+class differ {
+public:
+  differ(const draw_list& before, const draw_list& after)
+      : before_(before), after_(after), old_(items_of(before)), new_(items_of(after)) {}
+
+  std::span<const item> old_items() const { return old_; }
+  std::span<const item> new_items() const { return new_; }
+
+  bool mark(std::vector<bool>& old_left_out, std::vector<bool>& new_left_out) {
+    old_left_out.assign(old_.size(), false);
+    new_left_out.assign(new_.size(), false);
+    // Most of a frame is as it was at both ends.
+    std::size_t head = 0;
+    while (head < old_.size() && head < new_.size() && is_same(head, head)) ++head;
+    std::size_t tail = 0;
+    while (tail < old_.size() - head && tail < new_.size() - head &&
+           is_same(old_.size() - 1 - tail, new_.size() - 1 - tail)) {
+      ++tail;
+    }
+    return mark_middle(head, old_.size() - tail, head, new_.size() - tail, old_left_out, new_left_out);
+  }
+
+private:
+  bool is_same(std::size_t old_index, std::size_t new_index) const {
+    return same(old_[old_index], before_, new_[new_index], after_);
+  }
+
+  bool mark_middle(std::size_t old_begin, std::size_t old_end, std::size_t new_begin, std::size_t new_end,
+                   std::vector<bool>& old_left_out, std::vector<bool>& new_left_out) {
+    const int n = static_cast<int>(old_end - old_begin);
+    const int m = static_cast<int>(new_end - new_begin);
+    if (std::abs(n - m) > most_edits) return false;
+
+    // furthest[k] is how far along the old list the path on diagonal k (x - y) has come. Step d keeps its
+    // diagonals -d to d in rows, from d * d on.
+    const int limit = std::min(n + m, most_edits);
+    std::vector<int> rows;
+    std::vector<int> furthest(2 * static_cast<std::size_t>(limit) + 3, 0);
+    const int offset = limit + 1;
+    int steps = -1;
+    for (int d = 0; d <= limit && steps < 0; ++d) {
+      for (int k = -d; k <= d; k += 2) {
+        int x = (k == -d || (k != d && furthest[offset + k - 1] < furthest[offset + k + 1]))
+                    ? furthest[offset + k + 1]
+                    : furthest[offset + k - 1] + 1;
+        int y = x - k;
+        while (x < n && y < m && is_same(old_begin + x, new_begin + y)) {
+          ++x;
+          ++y;
+        }
+        furthest[offset + k] = x;
+        if (x >= n && y >= m) steps = d;
+      }
+      rows.insert(rows.end(), furthest.begin() + offset - d, furthest.begin() + offset + d + 1);
+    }
+    if (steps < 0) return false;
+
+    // Back from the end, each step leaves out one item of either list.
+    int x = n;
+    int y = m;
+    for (int d = steps; d > 0; --d) {
+      const int* before = &rows[static_cast<std::size_t>(d - 1) * (d - 1)];
+      const auto at = [&](int k) { return before[k + d - 1]; };
+      const int k = x - y;
+      const bool was_added = k == -d || (k != d && at(k - 1) < at(k + 1));
+      const int from_k = was_added ? k + 1 : k - 1;
+      const int from_x = at(from_k);
+      const int from_y = from_x - from_k;
+      if (was_added) {
+        new_left_out[new_begin + from_y] = true;
+      } else {
+        old_left_out[old_begin + from_x] = true;
+      }
+      x = from_x;
+      y = from_y;
+    }
+    return true;
+  }
+
+  const draw_list& before_;
+  const draw_list& after_;
+  std::vector<item> old_;
+  std::vector<item> new_;
+};
+
+pixel_box screen_of(const draw_list& list) {
+  return {0, 0, list.size.width, list.size.height};
+}
+
+pixel_box touched_by(const item& each, const draw_list& list) {
+  const pixel_box clip = intersection(whole_pixels(each.command->clip), screen_of(list));
+  if (each.count == 0) return clip;
+  return intersection(clip, pixels_around(&list.vertices[each.first], each.count));
+}
+
+long long waste_of_joining(const pixel_box& a, const pixel_box& b) {
+  return united(a, b).area() - a.area() - b.area() + intersection(a, b).area();
+}
+
+/// Boxes that overlap are always joined, so that no pixel is drawn twice.
+bool should_join(const pixel_box& a, const pixel_box& b) {
+  return !intersection(a, b).empty() || waste_of_joining(a, b) <= pixels_per_region;
+}
+
+void join(std::vector<pixel_box>& boxes, std::size_t into, std::size_t from) {
+  boxes[into] = united(boxes[into], boxes[from]);
+  boxes[from] = boxes.back();
+  boxes.pop_back();
+}
+
+/// Joins pairs until no two are left that should be one.
+void join_close(std::vector<pixel_box>& boxes) {
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+      if (!should_join(boxes[i], boxes[j])) continue;
+      join(boxes, i, j);
+      // The grown box may now belong with one that it was checked against before.
+      i = static_cast<std::size_t>(-1);
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+pixel_box intersection(const pixel_box& a, const pixel_box& b) {
+  const pixel_box both{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                       std::min(a.bottom, b.bottom)};
+  return both.empty() ? pixel_box{} : both;
+}
+
+pixel_box united(const pixel_box& a, const pixel_box& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
+pixel_box whole_pixels(const rect& box) {
+  const auto nearest = [](float value) { return static_cast<int>(std::lround(value)); };
+  return {nearest(box.left), nearest(box.top), nearest(box.right()), nearest(box.bottom())};
+}
+
+pixel_box pixels_around(const vertex* first, int count) {
+  float left = std::numeric_limits<float>::max();
+  float top = left;
+  float right = std::numeric_limits<float>::lowest();
+  float bottom = right;
+  for (const vertex* corner = first; corner != first + count; ++corner) {
+    left = std::min(left, corner->position.x);
+    top = std::min(top, corner->position.y);
+    right = std::max(right, corner->position.x);
+    bottom = std::max(bottom, corner->position.y);
+  }
+  // Far beyond any screen, and not-a-number, come out as the ends of what an int holds.
+  const auto whole = [](float value) {
+    constexpr float end = 1 << 30;
+    return value > -end ? (value < end ? static_cast<int>(value) : static_cast<int>(end))
+                        : -static_cast<int>(end);
+  };
+  return {whole(std::floor(left)) - 1, whole(std::floor(top)) - 1, whole(std::ceil(right)) + 1,
+          whole(std::ceil(bottom)) + 1};
+}
+
+frame_damage damage_between(const draw_list& before, const draw_list& after) {
+  if (before.size != after.size) return {.whole = true};
+  if (before == after) return {};
+
+  differ lists(before, after);
+  std::vector<bool> old_left_out;
+  std::vector<bool> new_left_out;
+  if (!lists.mark(old_left_out, new_left_out)) return {.whole = true};
+
+  std::vector<pixel_box> boxes;
+  for (std::size_t i = 0; i < old_left_out.size(); ++i) {
+    if (old_left_out[i]) boxes.push_back(touched_by(lists.old_items()[i], before));
+  }
+  for (std::size_t i = 0; i < new_left_out.size(); ++i) {
+    if (new_left_out[i]) boxes.push_back(touched_by(lists.new_items()[i], after));
+  }
+  frame_damage damage{.regions = merged_regions(std::move(boxes))};
+  // Drawing most of the screen in parts costs more than drawing it whole.
+  const long long area =
+      std::accumulate(damage.regions.begin(), damage.regions.end(), 0LL,
+                      [](long long sum, const pixel_box& box) { return sum + box.area(); });
+  if (4 * area > 3 * screen_of(after).area()) return {.whole = true};
+  return damage;
+}
+
+std::vector<pixel_box> merged_regions(std::vector<pixel_box> boxes, std::size_t most) {
+  // The boxes of one picture come one after the other, so most are joined in one pass.
+  std::vector<pixel_box> joined;
+  for (const pixel_box& box : boxes) {
+    if (box.empty()) continue;
+    if (!joined.empty() && should_join(joined.back(), box)) {
+      joined.back() = united(joined.back(), box);
+    } else {
+      joined.push_back(box);
+    }
+  }
+  if (joined.size() > most_scattered) {
+    return {std::accumulate(joined.begin(), joined.end(), pixel_box{},
+                            [](const pixel_box& all, const pixel_box& box) { return united(all, box); })};
+  }
+  join_close(joined);
+  while (joined.size() > std::max<std::size_t>(most, 1)) {
+    std::size_t best_i = 0;
+    std::size_t best_j = 1;
+    for (std::size_t i = 0; i < joined.size(); ++i) {
+      for (std::size_t j = i + 1; j < joined.size(); ++j) {
+        if (waste_of_joining(joined[i], joined[j]) < waste_of_joining(joined[best_i], joined[best_j])) {
+          best_i = i;
+          best_j = j;
+        }
+      }
+    }
+    join(joined, best_i, best_j);
+    join_close(joined);
+  }
+  return joined;
+}
+
+}  // namespace platform

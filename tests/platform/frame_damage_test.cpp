@@ -1,0 +1,164 @@
+#include "platform/frame_damage.hpp"
+
+#include <gmock/gmock.h>
+
+#include "platform/desktop/sdl_graphics.hpp"
+#include "platform/display/shapes.hpp"
+#include "support/kept_frame_check.hpp"
+#include "support/rig.hpp"
+
+namespace platform {
+namespace {
+
+constexpr color red{1, 0, 0};
+constexpr color blue{0, 0, 1};
+constexpr color yellow{1, 1, 0, 0.6F};
+
+bool covers(const std::vector<pixel_box>& regions, const pixel_box& box) {
+  return std::ranges::any_of(regions,
+                             [&](const pixel_box& region) { return intersection(region, box) == box; });
+}
+
+long long area_of(const std::vector<pixel_box>& regions) {
+  long long area = 0;
+  for (const pixel_box& region : regions) area += region.area();
+  return area;
+}
+
+struct frame_damage_of : testing::Test {
+  support::rig rig{{.content_size = {200, 200}}};
+  group& root = rig.root();
+  rectangle& ground = root.add<rectangle>(rig.stage().content_rect(), color{0.2F, 0.3F, 0.2F});
+  rectangle& far_away = root.add<rectangle>(rect{150, 150, 40, 40}, blue);
+  rectangle& piece = root.add<rectangle>(rect{20, 20, 10, 10}, red);
+
+  draw_list painted() {
+    draw_list list;
+    rig.stage().paint(list, {200, 200});
+    return list;
+  }
+};
+
+TEST_F(frame_damage_of, a_moved_piece_is_its_old_and_new_place_alone) {
+  const draw_list before = painted();
+  EXPECT_TRUE(damage_between(before, painted()).none());
+  EXPECT_TRUE(damage_between({}, before).whole);
+  EXPECT_TRUE(damage_between(before, draw_list{.size = {100, 200}}).whole);
+
+  const pixel_box was = whole_pixels(piece.content_bounds());
+  piece.x += 20;
+  const pixel_box is = whole_pixels(piece.content_bounds());
+  const frame_damage moved = damage_between(before, painted());
+  ASSERT_FALSE(moved.whole);
+  EXPECT_TRUE(covers(moved.regions, was));
+  EXPECT_TRUE(covers(moved.regions, is));
+  // A pixel of slack on each side for the rasteriser's rounding.
+  EXPECT_LE(area_of(moved.regions), (united(was, is).width() + 2) * (was.height() + 2));
+}
+
+TEST_F(frame_damage_of, a_piece_that_comes_or_goes_between_others_is_its_place_alone) {
+  const draw_list before = painted();
+  rectangle& added = root.add<rectangle>(rect{60, 60, 8, 8}, red);
+  added.to_back();
+  ground.to_back();
+  const draw_list after = painted();
+  for (const auto& [from, to] : {std::pair{&before, &after}, std::pair{&after, &before}}) {
+    const frame_damage damage = damage_between(*from, *to);
+    ASSERT_EQ(damage.regions.size(), 1U);
+    EXPECT_EQ(damage.regions[0], (pixel_box{59, 59, 69, 69}));
+  }
+}
+
+TEST_F(frame_damage_of, what_is_drawn_the_same_place_another_way_is_damage) {
+  const std::vector<std::function<void()>> changes{
+      [&] { piece.fill = blue; }, [&] { piece.alpha = 0.5F; }, [&] { piece.blendMode = blend_mode::add; },
+      [&] { far_away.to_front(); },  // they overlap nothing, and nothing need be drawn
+  };
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    const draw_list before = painted();
+    changes[i]();
+    const frame_damage damage = damage_between(before, painted());
+    EXPECT_FALSE(damage.whole) << i;
+    if (i + 1 < changes.size()) {
+      EXPECT_TRUE(covers(damage.regions, {20, 20, 30, 30})) << i;
+    }
+  }
+}
+
+TEST_F(frame_damage_of, overlapping_pieces_that_change_places_damage_where_they_meet) {
+  rectangle& over = root.add<rectangle>(rect{25, 25, 10, 10}, yellow);
+  const draw_list before = painted();
+  over.to_back();
+  ground.to_back();
+  const frame_damage damage = damage_between(before, painted());
+  ASSERT_FALSE(damage.whole);
+  EXPECT_TRUE(covers(damage.regions, {25, 25, 30, 30}));
+}
+
+TEST_F(frame_damage_of, a_frame_that_changes_all_over_is_drawn_whole) {
+  for (int i = 0; i < 2000; ++i) root.add<rectangle>(rect{i % 200 * 1.0F, i / 10 * 1.0F, 1, 1}, red);
+  const draw_list before = painted();
+  root.set_position({1, 0});
+  EXPECT_TRUE(damage_between(before, painted()).whole);
+}
+
+TEST(damage_regions, are_few_and_never_overlap_and_cover_every_box) {
+  std::vector<pixel_box> boxes;
+  for (int i = 0; i < 60; ++i) {
+    const int x = (i * 97) % 600;
+    const int y = (i * 53) % 1100;
+    boxes.push_back({x, y, x + 5 + i % 30, y + 5 + i % 20});
+  }
+  boxes.push_back({});
+  const std::vector<pixel_box> regions = merged_regions(boxes);
+  EXPECT_LE(regions.size(), most_damage_regions);
+  for (std::size_t i = 0; i < regions.size(); ++i) {
+    for (std::size_t j = i + 1; j < regions.size(); ++j)
+      EXPECT_TRUE(intersection(regions[i], regions[j]).empty());
+  }
+  for (const pixel_box& box : boxes) {
+    if (!box.empty()) {
+      EXPECT_TRUE(covers(regions, box));
+    }
+  }
+  EXPECT_EQ(merged_regions({{0, 0, 10, 10}, {5, 5, 20, 20}, {300, 300, 310, 310}}),
+            (std::vector<pixel_box>{{0, 0, 20, 20}, {300, 300, 310, 310}}));
+}
+
+TEST_F(frame_damage_of, a_kept_frame_drawn_in_regions_equals_the_whole_frame) {
+  support::kept_frame_check check(rig.host());
+  auto& veil = root.add<canvas>(size{80, 80});
+  veil.set_position({100, 60});
+  veil.add<rectangle>(rect::around({}, {80, 80}), color{1, 0, 0, 0.5F});
+  auto& hole = veil.add<rectangle>(rect::around({}, {20, 20}));
+  hole.blendMode = blend_mode::hole;
+  const std::vector<std::function<void()>> steps{
+      [&] {
+        piece.set_position({24, 31});
+      },
+      [&] {
+        hole.set_position({-13.5F, 7.25F});
+      },
+      [&] {
+        veil.set_position({110.5F, 70});
+      },
+      [&] { piece.rotation = 30; },
+      [&] { far_away.to_back(); },
+      [&] { ground.to_back(); },
+      [&] { veil.alpha = 0.4F; },
+      [&] { piece.remove_self(); },
+      [&] {
+        root.add<rectangle>(rect{0.3F, 180.7F, 199.4F, 3}, yellow).blendMode = blend_mode::multiply;
+      },
+  };
+  rig.host().frame();
+  for (const auto& step : steps) {
+    step();
+    rig.host().frame();
+  }
+  EXPECT_GE(check.partial_frames, 7);
+  EXPECT_TRUE(check.faults().empty()) << check.faults().front().frame;
+}
+
+}  // namespace
+}  // namespace platform
