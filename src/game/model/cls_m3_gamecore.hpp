@@ -99,6 +99,9 @@ public:
   /// Switches the debug lines of every engine on this engine's log. Errors are written either way.
   void set_log(bool on);
 
+  /// Marks, in every column, the lowest empty cell and all the cells above it. The game has no use for it.
+  void check_type_1();
+
   /// Settles |trials| + 1 copies, each with a seed of its own, and adopts the seed that left the lowest
   /// get_check_score() (trials < 0) or the highest.
   void fortunetest_check(int trials, quorvane::mod_random& random);

@@ -66,6 +66,9 @@ struct play_state {
   std::optional<int> use_arrow_in_this_move;  ///< The value of `moves` at the last arrow.
   bool weed_cleaned_flag = false;             ///< A weed was destroyed during this move.
 
+  /// Filled by check_type_1 alone, which the game never calls; emptied by every legal swap.
+  cell_set grid_element_type_1;
+
   /// Where the rules write their lines, shared with every copy. Null: nowhere.
   gamecore_log* log = nullptr;
 };
