@@ -61,6 +61,9 @@ public:
   quorvane::quorvane_public facade{framework};
   game::info_game info{framework};
   game::mod_fortune fortune{framework};
+  game::gamecore_log engine_log{{.debug_wanted = [this] { return framework.core.flags.debug; },
+                                 .debug = [this](const std::string& line) { framework.log.debug(line); },
+                                 .error = [this](const std::string& line) { framework.log.error(line); }}};
   tessarune shell{all};
   const context all{.runtime = framework.runtime,
                     .facade = facade,
@@ -80,6 +83,7 @@ public:
                     .facebook = framework.facebook,
                     .info = info,
                     .fortune = fortune,
+                    .engine_log = engine_log,
                     .shell = shell,
                     .life = life_};
 

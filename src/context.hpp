@@ -7,6 +7,7 @@
 
 #include "game/info_game.hpp"
 #include "game/mod_fortune.hpp"
+#include "game/model/gamecore_log.hpp"
 #include "platform/runtime.hpp"
 #include "quorvane/quorvane_public.hpp"
 #include "quorvane/ui/layout/mgr_tui.hpp"
@@ -34,6 +35,8 @@ struct context {
   quorvane::mod_facebook& facebook;
   game::info_game& info;
   game::mod_fortune& fortune;
+  /// What every rules engine of the game writes to.
+  game::gamecore_log& engine_log;
   tessarune& shell;
   /// Lasts as long as the game runs: for what must be finished even when its screen has gone.
   const platform::lifetime& life;

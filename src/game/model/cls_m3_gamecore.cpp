@@ -23,8 +23,8 @@ cls_m3_gamecore::cls_m3_gamecore(gamecore_params params, quorvane::mod_random& r
     : state_(std::move(params.level_data)),
       curr_level_(params.level),
       last_level_without_bombs_(params.last_level_without_bombs),
-      thresholds_(params.thresholds),
-      debug_log_(std::move(params.debug_log)) {
+      thresholds_(params.thresholds) {
+  state_.log = params.log;
   set_randseed(params.random_seed ? *params.random_seed : rules::draw_fill_seed(random));
   state_.fortune = params.fortune;
   fortunetest_init_fill(fill_trials, random);
@@ -37,6 +37,10 @@ cls_m3_gamecore::cls_m3_gamecore(gamecore_params params, quorvane::mod_random& r
 void cls_m3_gamecore::set_randseed(int seed) {
   randseed_ = seed;
   state_.obj_random.randomseed(seed);
+}
+
+void cls_m3_gamecore::set_log(bool on) {
+  if (state_.log) state_.log->set_on(on);
 }
 
 void cls_m3_gamecore::add_ani_data(ani_params params) {
@@ -52,7 +56,10 @@ const ani_record* cls_m3_gamecore::get_ani_data() const {
     std::vector<std::string_view> actions;
     actions.reserve(ani_data_.size());
     for (const ani_record& record : ani_data_) actions.push_back(record.action());
-    throw std::logic_error(fmt::format("#self.ani_data>1\t{}\t{}", actions.size(), fmt::join(actions, " ")));
+    const std::string fault =
+        fmt::format("#self.ani_data>1\t{}\t{}", actions.size(), fmt::join(actions, " "));
+    if (state_.log) state_.log->error(fault);
+    throw std::logic_error(fault);
   }
   return ani_data_.empty() ? nullptr : &ani_data_.front();
 }
@@ -80,15 +87,17 @@ stars_and_score cls_m3_gamecore::get_levelstars_and_score(bool with_moves_bonus)
 }
 
 void cls_m3_gamecore::log(std::string_view name, std::int64_t value) const {
-  if (is_logging()) debug_log_(fmt::format("{}\t{}", name, value));
+  if (state_.log) state_.log->debug("{}\t{}", name, value);
 }
 
 void cls_m3_gamecore::log_map(std::string_view text) const {
-  if (is_logging()) debug_log_(fmt::format("{}\n{:_<33}{}", text, "", map().get_info_str()));
+  // The dump of the board costs more than the step itself: only made when the line is wanted.
+  if (!state_.log || !state_.log->debug_on()) return;
+  state_.log->debug("{}\n{:_<33}{}", text, "", map().get_info_str());
 }
 
 void cls_m3_gamecore::log_collections() const {
-  if (is_logging()) debug_log_(fmt::format("collections\t{}", collections()));
+  if (state_.log) state_.log->debug("collections\t{}", collections());
 }
 
 }  // namespace game

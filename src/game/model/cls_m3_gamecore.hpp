@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/model/ani_record.hpp"
+#include "game/model/gamecore_log.hpp"
 #include "game/model/move_chance.hpp"
 #include "game/model/play_state.hpp"
 #include "game/model/star_thresholds.hpp"
@@ -26,8 +27,8 @@ struct gamecore_params {
   std::optional<int> random_seed;  ///< Saves the first draw from the shared generator.
   /// Asked once, after the first fill, for the luck of the rest of the level.
   std::function<double(int level, const fortune_tuning&)> level_start_handle_level_fortune;
-  /// Takes the engine's debug lines. Leave it empty outside debug mode: every step dumps the board.
-  std::function<void(const std::string&)> debug_log;
+  /// Shared by every engine of the game, and outlives them. Null: the engine writes no lines.
+  gamecore_log* log = nullptr;
 };
 
 struct board_snapshot {
@@ -56,7 +57,7 @@ public:
   bool need_check() const { return need_check_; }
 
   /// The record of the last call, or null. Valid until the next call that changes the game.
-  /// Throws std::logic_error when a check outside step mode has queued several.
+  /// Throws std::logic_error, after an error line, when a check outside step mode has queued several.
   const ani_record* get_ani_data() const;
   void clear_ani_data() { ani_data_.clear(); }
 
@@ -95,7 +96,11 @@ public:
 
   int get_randseed() const { return randseed_; }
   void set_randseed(int seed);
-  void set_log(bool on) { log_on_ = on; }
+  /// Switches the debug lines of every engine on this engine's log. Errors are written either way.
+  void set_log(bool on);
+
+  /// Marks, in every column, the lowest empty cell and all the cells above it. The game has no use for it.
+  void check_type_1();
 
   /// Settles |trials| + 1 copies, each with a seed of its own, and adopts the seed that left the lowest
   /// get_check_score() (trials < 0) or the highest.
@@ -128,7 +133,6 @@ private:
 
   void add_ani_data(ani_params params);
 
-  bool is_logging() const { return log_on_ && debug_log_; }
   void log(std::string_view name, std::int64_t value) const;
   void log_map(std::string_view text) const;
   void log_collections() const;
@@ -137,8 +141,6 @@ private:
   int curr_level_;
   int last_level_without_bombs_;
   star_thresholds thresholds_;
-  std::function<void(const std::string&)> debug_log_;
-  bool log_on_ = true;
 
   int randseed_ = 0;
   int valid_moves_ = 0;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "game/model/cls_m3_map.hpp"
+#include "game/model/gamecore_log.hpp"
 #include "game/model/goal_progress.hpp"
 #include "game/model/level_obj.hpp"
 #include "quorvane/core/mod_random.hpp"
@@ -64,6 +65,12 @@ struct play_state {
   restore_marks check_restore_moves;
   std::optional<int> use_arrow_in_this_move;  ///< The value of `moves` at the last arrow.
   bool weed_cleaned_flag = false;             ///< A weed was destroyed during this move.
+
+  /// Filled by check_type_1 alone, which the game never calls; emptied by every legal swap.
+  cell_set grid_element_type_1;
+
+  /// Where the rules write their lines, shared with every copy. Null: nowhere.
+  gamecore_log* log = nullptr;
 };
 
 }  // namespace game

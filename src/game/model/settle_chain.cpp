@@ -88,6 +88,10 @@ bool cls_m3_gamecore::check_restore() {
   return record.has_value();
 }
 
+void cls_m3_gamecore::check_type_1() {
+  rules::check_type_1(state_);
+}
+
 bool cls_m3_gamecore::check_star() {
   auto record = rules::release_match_meter(state_);
   if (record) add_ani_data(std::move(*record));

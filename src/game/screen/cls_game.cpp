@@ -19,18 +19,15 @@ constexpr auto first_step_delay = 1000ms;
 constexpr auto settings_fade_time = 200ms;
 
 gamecore_params engine_params(const app::context& context, int level, level_obj leveldata) {
-  gamecore_params params{
-      .level_data = std::move(leveldata),
-      .level = level,
-      .thresholds = context.info.get_level_thresholds(level),
-      .last_level_without_bombs = context.info.config.game__not_show_boom_until_pass__level,
-      .level_start_handle_level_fortune = [&context](int number, const fortune_tuning& tuning) {
-        return context.fortune.level_start_handle_level_fortune(number, tuning);
-      }};
-  if (context.core.flags.debug) {
-    params.debug_log = [&context](const std::string& line) { context.log.debug(line); };
-  }
-  return params;
+  return {.level_data = std::move(leveldata),
+          .level = level,
+          .thresholds = context.info.get_level_thresholds(level),
+          .last_level_without_bombs = context.info.config.game__not_show_boom_until_pass__level,
+          .level_start_handle_level_fortune =
+              [&context](int number, const fortune_tuning& tuning) {
+                return context.fortune.level_start_handle_level_fortune(number, tuning);
+              },
+          .log = &context.engine_log};
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/model/fixtures.hpp"
 #include "game/model/rules/bombs.hpp"
 #include "game/model/rules/boosters.hpp"
+#include "game/model/rules/swaps.hpp"
 
 namespace game {
 namespace {
@@ -59,6 +60,18 @@ TEST(between_moves, the_full_meter_lights_goal_colours_then_what_is_lit_already)
               ElementsAre(lit + 11, lit + 11, lit + 11, bubble + 11, 12, lit + 12, lit + 11, lit + 13));
   EXPECT_EQ(state.star_count, 0);
   EXPECT_EQ(draws_between(before, state.obj_random), 6);
+}
+
+TEST(between_moves, check_type_1_marks_each_column_from_its_lowest_empty_cell_up_until_a_swap) {
+  cls_m3_gamecore engine = engine_of(level_of({{11, 12, 13, 14}, {1, 15, 0, 12}, {11, 1, 1, 12}}));
+  engine.check_type_1();
+  EXPECT_THAT(change_xy_key_table(engine.state().grid_element_type_1),
+              ElementsAre(cell{1, 1}, cell{1, 2}, cell{2, 1}, cell{2, 2}, cell{2, 3}, cell{3, 1}, cell{3, 2},
+                          cell{3, 3}));
+
+  play_state state = engine.state();
+  rules::make_swap(state, {{4, 1}, {4, 2}});
+  EXPECT_TRUE(state.grid_element_type_1.empty());
 }
 
 TEST(bombs, strike_their_cell_and_the_eight_around_it) {

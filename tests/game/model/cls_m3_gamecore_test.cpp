@@ -1,5 +1,9 @@
 #include "game/model/cls_m3_gamecore.hpp"
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "game/model/fixtures.hpp"
@@ -9,8 +13,12 @@ namespace game {
 namespace {
 
 using namespace fixtures;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
 
 /// Swapping (3, 1) and (4, 1) clears three 11s; the spare swap in the last row keeps the board alive.
 const layout_rows two_swaps{{11, 11, 12, 11, 142}, {0, 0, 0, 0, 0}, {13, 14, 13, 13, net + 14}};
@@ -133,6 +141,56 @@ TEST(engine, trial_play_picks_the_kindest_or_the_harshest_seed) {
     return engine.get_check_score();
   };
   EXPECT_GT(score_after(20), score_after(-20));
+}
+
+/// A log that keeps what the engines write to it.
+struct kept_lines {
+  std::vector<std::string> debug;
+  std::vector<std::string> errors;
+  gamecore_log log{{.debug = [this](const std::string& line) { debug.push_back(line); },
+                    .error = [this](const std::string& line) { errors.push_back(line); }}};
+};
+
+cls_m3_gamecore engine_on(gamecore_log& log) {
+  quorvane::mod_random random(1);
+  return {{.level_data = open_level(), .level = 1, .log = &log}, random};
+}
+
+TEST(engine, set_log_switches_the_debug_lines_of_every_engine_on_its_log) {
+  kept_lines lines;
+  cls_m3_gamecore first = engine_on(lines.log);
+  cls_m3_gamecore second = engine_on(lines.log);
+  EXPECT_THAT(lines.debug, Contains(StartsWith("minmax_match_count\t")).Times(2));
+
+  first.set_log(false);
+  lines.debug.clear();
+  settle(second);
+  EXPECT_THAT(lines.debug, IsEmpty());
+
+  second.set_log(true);
+  first.check(true);
+  EXPECT_THAT(lines.debug, ElementsAre(StartsWith("check\n_________________________________")));
+}
+
+TEST(engine, several_records_at_once_are_logged_as_an_error_before_they_fail) {
+  kept_lines lines;
+  cls_m3_gamecore engine = engine_on(lines.log);
+  engine.set_log(false);
+  lines.debug.clear();
+  settle(engine);
+  const move_chance swap = engine.move_chances().at(0);
+  ASSERT_TRUE(engine.move(swap.from, swap.to));
+  engine.check(false);
+
+  std::vector<std::string> written_before;
+  try {
+    engine.get_ani_data();
+  } catch (const std::logic_error& fault) {
+    written_before = lines.errors;
+    EXPECT_THAT(fault.what(), StartsWith("#self.ani_data>1\t"));
+  }
+  EXPECT_THAT(written_before, ElementsAre(AllOf(StartsWith("#self.ani_data>1\t"), HasSubstr("clear down"))));
+  EXPECT_THAT(lines.debug, IsEmpty());
 }
 
 }  // namespace

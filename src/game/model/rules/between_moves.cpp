@@ -115,4 +115,15 @@ std::optional<star_record> release_match_meter(play_state& state) {
   return record;
 }
 
+void check_type_1(play_state& state) {
+  const cls_m3_map& board = state.map;
+  for (int x = board.cols(); x >= 1; --x) {
+    bool below_is_empty = false;
+    for (int y = board.rows(); y >= 1; --y) {
+      below_is_empty = below_is_empty || element_type(board.get({x, y})) == ELEMENT_TYPE_EMPTY;
+      if (below_is_empty) state.grid_element_type_1.insert({x, y});
+    }
+  }
+}
+
 }  // namespace game::rules

@@ -17,4 +17,7 @@ std::optional<restore_record> restore_mud_and_weed(play_state& state);
 /// Empties a full match meter and lights five elements, goal colours first. Nothing until it is full.
 std::optional<star_record> release_match_meter(play_state& state);
 
+/// Adds to `grid_element_type_1`, in every column, the lowest empty cell and all the cells above it.
+void check_type_1(play_state& state);
+
 }  // namespace game::rules

@@ -1,6 +1,7 @@
 #include "game/model/rules/new_elements.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/model/rules/random_pick.hpp"
 
@@ -43,8 +44,25 @@ int get_gen_bubble_count(play_state& state) {
   const bubble_supply& supply = *level.bubble;
   const int still_to_pop = supply.total - state.bubble_clear;
   const int on_board = state.map.get_bubble_count();
-  const auto to_reach = [&](int bound) { return std::max(0, std::min(bound, still_to_pop) - on_board); };
-  return state.obj_random.random(to_reach(supply.minimum), to_reach(supply.maximum));
+  const int most = std::min(supply.maximum, still_to_pop);
+  const int least = std::min(supply.minimum, still_to_pop);
+  const int high = std::max(0, most - on_board);
+  const int low = std::max(0, least - on_board);
+  const int count = state.obj_random.random(low, high);
+
+  if (state.log && state.log->debug_on()) {
+    for (const auto& [name, value] : {std::pair{"bubble_total", supply.total},
+                                      {"board_count", on_board},
+                                      {"bubble_clear", state.bubble_clear},
+                                      {"board_count_max", most},
+                                      {"board_count_min", least},
+                                      {"gen_max", high},
+                                      {"gen_min", low},
+                                      {"gen_count", count}}) {
+      state.log->debug("{}\t{}", name, value);
+    }
+  }
+  return count;
 }
 
 void add_bubbles(play_state& state, std::vector<int>& values) {

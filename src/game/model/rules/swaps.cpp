@@ -89,6 +89,7 @@ void make_swap(play_state& state, cell_swap swap) {
   state.use_arrow_in_this_move.reset();
   state.weed_cleaned_flag = false;
   state.count_in_this_move = {};
+  state.grid_element_type_1 = {};
 }
 
 reshelf_record reshelf(play_state& state) {
