@@ -80,7 +80,7 @@ public:
                     [this] { return runtime.clock.epoch_seconds(); }};
   mod_qvext qvext{device, log, calls, lang, alerts, native_strings};
   mod_busy busy{runtime.stage, runtime.dialogs};
-  fps frame_rate{runtime.stage};
+  fps frame_rate{runtime.stage, flags};
   mod_notification notifications{runtime.services.notifications, runtime.clock, flags, lang};
   mod_action actions{core};
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/display/text.hpp"
 #include "quorvane/core/file_utils.hpp"
 #include "quorvane/core/hook_func.hpp"
 #include "quorvane/core/lib_rpn.hpp"
@@ -158,6 +159,26 @@ TEST(system_flags, take_debug_mode_on_a_device_from_a_boolean_in_the_switch_file
     } else {
       EXPECT_THAT(rig.error_lines, IsEmpty()) << content;
     }
+  }
+}
+
+TEST(frame_rate, lays_its_texts_out_in_the_platforms_display_conventions) {
+  for (const bool newer : {true, false}) {
+    framework_rig rig({.platform = {.device = device_profile{.build = newer ? "2026.3000" : "2012.3000"}}});
+    auto& overlay = rig->frame_rate.show();
+    EXPECT_EQ(overlay.child(0).content_bounds(), (platform::rect{270, 0, 175, 70})) << newer;
+
+    // Anchored at its top, a text keeps its middle; by its centre, it grows both ways from where it began.
+    auto& memory = dynamic_cast<platform::text&>(overlay.child(1));
+    const platform::rect made = memory.content_bounds();
+    EXPECT_FLOAT_EQ(newer ? made.center().x : made.left, 350) << newer;
+    EXPECT_FLOAT_EQ(made.top, 2) << newer;
+    rig.advance(100ms);
+    ASSERT_THAT(memory.value(), testing::StartsWith("mem: "));
+    const platform::rect grown = memory.content_bounds();
+    EXPECT_FLOAT_EQ(grown.center().x, made.center().x) << newer;
+    EXPECT_FLOAT_EQ(newer ? grown.top : grown.center().y, newer ? made.top : made.center().y) << newer;
+    EXPECT_EQ(memory.fill, platform::color::white()) << newer;
   }
 }
 
