@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/lifetime.hpp"
@@ -153,6 +154,10 @@ public:
   virtual bool go_back() { return false; }
   /// The advertising identifier, where the device has one.
   virtual std::optional<std::string> getifa() const { return {}; }
+  /// The plugin's own scrambling of the "zzz" files, where it has one. It must match the framework's byte for
+  /// byte, since the same shipped files are read either way.
+  virtual std::optional<std::string> string_encode(std::string_view /*text*/) const { return {}; }
+  virtual std::optional<std::string> string_decode(std::string_view /*text*/) const { return {}; }
 
 protected:
   void report(const ad_network_event& event) const;

@@ -67,7 +67,7 @@ void quorvane_private::connect_ads() {
 void quorvane_private::init(const transfer_callback& on_transfer) {
   runtime.random.seed(runtime.clock.epoch_seconds());
   qvext.init(runtime.services.ads);
-  flags.init(files);
+  flags.init(files, log);
   data.init(device.get_target(), device.get_device());
   transfer_init(on_transfer);
 

@@ -58,9 +58,10 @@ public:
 
   const mod_const constants;
   const enc scrambler{constants.scrambler_key, constants.scrambler_offset};
+  qvext_strings native_strings{scrambler};
   syscfg flags{runtime.device};
   logger log;
-  const app_files files{runtime.files, runtime.device, flags, log, scrambler};
+  const app_files files{runtime.files, runtime.device, flags, log, native_strings};
   const protected_calls calls{log, runtime.timers};
   press_protection presses{runtime.clock, calls, log};
   event_bus events{runtime.scenes};
@@ -77,9 +78,9 @@ public:
                           appinfo, counters,  stats, device, res,   lang,  audio,   alerts};
   mod_random random{[this](int low, int high) { return static_cast<int>(runtime.random.between(low, high)); },
                     [this] { return runtime.clock.epoch_seconds(); }};
-  mod_qvext qvext{device, log, calls, lang, alerts, scrambler};
+  mod_qvext qvext{device, log, calls, lang, alerts, native_strings};
   mod_busy busy{runtime.stage, runtime.dialogs};
-  fps frame_rate{runtime.stage};
+  fps frame_rate{runtime.stage, flags};
   mod_notification notifications{runtime.services.notifications, runtime.clock, flags, lang};
   mod_action actions{core};
 

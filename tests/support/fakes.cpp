@@ -96,6 +96,20 @@ std::optional<fake_notifications::id> fake_notifications::schedule_at(std::int64
   return last_id;
 }
 
+std::optional<std::string> fake_ad_networks::string_encode(std::string_view text) const {
+  if (!scrambles) return std::nullopt;
+  std::string result(text);
+  for (char& byte : result) ++byte;
+  return result;
+}
+
+std::optional<std::string> fake_ad_networks::string_decode(std::string_view text) const {
+  if (!scrambles) return std::nullopt;
+  std::string result(text);
+  for (char& byte : result) --byte;
+  return result;
+}
+
 void fake_ad_networks::ad_init(const platform::ad_network_config& given, platform::tie life,
                                listener on_event) {
   config = given;

@@ -116,6 +116,8 @@ struct fake_ad_networks : platform::ad_networks {
   bool video_loaded = false;
   bool takes_back_key = false;
   std::optional<std::string> advertising_id;
+  /// Gives the plugin a scrambler of its own, unlike the real one: each byte one up.
+  bool scrambles = false;
 
   void ad_init(const platform::ad_network_config& given, platform::tie life, listener on_event) override;
   void ad_banner_show(int yalign, int) override { calls.push_back("banner_show " + std::to_string(yalign)); }
@@ -131,6 +133,8 @@ struct fake_ad_networks : platform::ad_networks {
   void fb_event_level_completeFT(int level) override { calls.push_back("level_ft " + std::to_string(level)); }
   bool go_back() override { return takes_back_key; }
   std::optional<std::string> getifa() const override { return advertising_id; }
+  std::optional<std::string> string_encode(std::string_view text) const override;
+  std::optional<std::string> string_decode(std::string_view text) const override;
 };
 
 }  // namespace support

@@ -68,12 +68,12 @@ void app_files::keep_aside(std::string_view name, folder dir) const {
 
 std::string app_files::jsn_zzz_encode(const json_value& document) const {
   const std::string text = document.dump();
-  return flags_.debug ? text : std::string(scrambled_mark) + enc_.encode(text);
+  return flags_.debug ? text : std::string(scrambled_mark) + strings_.string_encode(text);
 }
 
 json_value app_files::jsn_zzz_decode(std::string_view text) const {
   if (!text.starts_with(scrambled_mark)) return safe_jsn_decode(text);
-  return safe_jsn_decode(enc_.decode(text.substr(scrambled_mark.size())));
+  return safe_jsn_decode(strings_.string_decode(text.substr(scrambled_mark.size())));
 }
 
 json_value app_files::safe_jsn_decode(std::string_view text) const {

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "platform/files.hpp"
-#include "quorvane/core/enc.hpp"
 #include "quorvane/core/log.hpp"
+#include "quorvane/core/qvext_strings.hpp"
 
 namespace quorvane {
 
@@ -18,8 +18,8 @@ public:
   using folder = platform::folder;
 
   app_files(const platform::file_system& files, const platform::device_profile& device, const syscfg& flags,
-            const logger& log, const enc& scrambler)
-      : files_(files), device_(device), flags_(flags), log_(log), enc_(scrambler) {}
+            const logger& log, const qvext_strings& strings)
+      : files_(files), device_(device), flags_(flags), log_(log), strings_(strings) {}
 
   /// On Android a resource exists when the resource index lists it.
   bool file_exists(std::string_view name, folder dir = folder::resources) const;
@@ -48,7 +48,7 @@ private:
   const platform::device_profile& device_;
   const syscfg& flags_;
   const logger& log_;
-  const enc& enc_;
+  const qvext_strings& strings_;
   mutable std::optional<json_value> resource_index_;
 };
 

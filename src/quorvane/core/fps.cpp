@@ -17,9 +17,14 @@ constexpr double megabyte = 1024 * 1024;
 
 class overlay : public platform::group {
 public:
-  explicit overlay(platform::stage& stage) : group(stage) {
+  overlay(platform::stage& stage, bool newer_conventions)
+      : group(stage), newer_conventions_(newer_conventions) {
     x = stage.content_size().width / 2;
-    add<platform::rectangle>(platform::rect{-50, 0, 175, 70}, platform::color::black(0.7F));
+    auto& ground = add<platform::rectangle>(platform::rect{-50, 0, 175, 70}, platform::color::black(0.7F));
+    if (newer_conventions_) {
+      ground.set_anchor(0, 0);
+      ground.set_position({-50, 0});
+    }
     memory_ = &add_line({.text = "0/10", .font_size = 15}, 2);
     textures_ = &add_line({.text = "0/10", .font_size = 15}, 21);
     rate_ = &add_line({.text = "0", .font = "AmericanTypewriter", .font_size = 20}, 41);
@@ -28,9 +33,15 @@ public:
 
 private:
   platform::text& add_line(platform::text_options options, float top) {
+    options.fill = newer_conventions_ ? platform::color{1, 1, 1} : platform::color::from_bytes(255, 255, 255);
     auto& line = add<platform::text>(std::move(options));
-    line.anchorY = 0;
-    line.set_position({30, top});
+    if (newer_conventions_) {
+      line.anchorY = 0;
+      line.set_position({30, top});
+    } else {
+      // Made by its top left corner, and kept by its centre, the reference point, as the text changes.
+      line.set_position({30 + line.width() / 2, top + line.height() / 2});
+    }
     return line;
   }
 
@@ -46,6 +57,7 @@ private:
         fmt::format("tex: {:.3f} MB", stage().assets().graphics().texture_bytes() / megabyte));
   }
 
+  bool newer_conventions_;
   platform::text* memory_;
   platform::text* textures_;
   platform::text* rate_;
@@ -56,7 +68,7 @@ private:
 }  // namespace
 
 platform::group& fps::show() {
-  if (!overlay_) overlay_ = stage_.root().add<overlay>();
+  if (!overlay_) overlay_ = stage_.root().add<overlay>(flags_.graphic2);
   return *overlay_;
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "quorvane/core/file_utils.hpp"
+#include "quorvane/core/text_utils.hpp"
 #include "quorvane/core/time_utils.hpp"
 
 namespace quorvane {
@@ -54,7 +55,7 @@ std::string build_line(call_site where, const logger::values& values, int depth)
 
   const std::string_view path = where.file;
   std::string line;
-  if (!path.empty()) line = fmt::format("{}:{} ", path.substr(path.find_last_of("/\\") + 1), where.line);
+  if (!path.empty()) line = fmt::format("{}:{} ", source_name(path), where.line);
   for (std::size_t i = 0; i < count; ++i) {
     line += is_table(values[i]) ? table2str(values[i], depth) : plain_text(values[i]);
     line += '\t';
@@ -75,6 +76,12 @@ std::string table2str(const json_value& value, std::optional<int> limit) {
   std::string out = identity(value) + " {\n";
   dump_entries(out, value, "  ", 1, limit);
   return out + "}\n\n";
+}
+
+std::string source_name(std::string_view path) {
+  auto pieces = logger::Split(path, "/");
+  if (pieces.size() == 1) pieces = logger::Split(path, "\\");
+  return pieces.back();
 }
 
 logger::logger(const syscfg& flags, const platform::clock& time, const platform::file_system& files,
@@ -101,6 +108,10 @@ void logger::write_debug(call_site where, const values& line, int depth) const {
   const std::string text = build_line(where, line, depth);
   print(text);
   append_to_file(debug_file_, format_local(clock_, "%c") + text);
+}
+
+std::vector<std::string> logger::Split(std::string_view text, std::string_view separator) {
+  return split(separator, text);
 }
 
 void logger::print(const std::string& line) const {

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/clock.hpp"
 #include "platform/files.hpp"
@@ -28,6 +30,8 @@ struct call_site {
 
 /// A list or an object on several lines. What lies `limit` levels deep is replaced by a marker.
 std::string table2str(const json_value& value, std::optional<int> limit = std::nullopt);
+/// The last component of a source file's path, as a line names it: "log.cpp".
+std::string source_name(std::string_view path);
 
 class logger {
 public:
@@ -53,6 +57,9 @@ public:
   void debug12(const values& line, call_site where = call_site::here()) const {
     write_debug(where, line, 12);
   }
+
+  /// The pieces between the separators, the last running to the end.
+  static std::vector<std::string> Split(std::string_view text, std::string_view separator);
 
 private:
   static constexpr int default_depth = 3;

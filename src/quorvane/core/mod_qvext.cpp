@@ -3,7 +3,9 @@
 namespace quorvane {
 
 void mod_qvext::init(platform::ad_networks& plugin) {
-  if (!device_.is_simulator()) qvext_ = &plugin;
+  if (device_.is_simulator()) return;
+  qvext_ = &plugin;
+  strings_.use_plugin(plugin);
 }
 
 void mod_qvext::ad_init(const platform::ad_network_config& config, platform::tie life,

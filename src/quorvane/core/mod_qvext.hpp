@@ -1,14 +1,14 @@
-// The bridge to the native plugin: the ad and attribution networks, and their claim on the back key. The
-// simulator has no plugin, and every operation has an answer without it.
+// The bridge to the native plugin: the ad and attribution networks, their claim on the back key, and the
+// scrambling of the "zzz" files. The simulator has no plugin, and every operation has an answer without it.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "platform/services.hpp"
-#include "quorvane/core/enc.hpp"
 #include "quorvane/core/fix_alert.hpp"
 #include "quorvane/core/mgr_lang.hpp"
+#include "quorvane/core/qvext_strings.hpp"
 
 namespace quorvane {
 
@@ -17,8 +17,8 @@ public:
   using video_listener = std::function<void(bool rewarded)>;
 
   mod_qvext(const device_info& device, const logger& log, const protected_calls& calls, const mgr_lang& lang,
-            fix_alert& alerts, const enc& scrambler)
-      : device_(device), log_(log), calls_(calls), lang_(lang), alerts_(alerts), enc_(scrambler) {}
+            fix_alert& alerts, qvext_strings& strings)
+      : device_(device), log_(log), calls_(calls), lang_(lang), alerts_(alerts), strings_(strings) {}
 
   /// Of the video last shown. The ads call it when the plugin reports that video's end.
   video_listener ad_rewardedvideo_listener;
@@ -44,9 +44,9 @@ public:
 
   void te_adjust_track_event(const platform::text_fields& event);
   void fb_event_level_completeFT(int level);
-  /// The plugin and the framework scramble alike, so the framework's scrambler serves for both.
-  std::string string_encode(std::string_view text) const { return enc_.encode(text); }
-  std::string string_decode(std::string_view text) const { return enc_.decode(text); }
+  /// The plugin's scrambling where it offers one, else the framework's: both give the same bytes.
+  std::string string_encode(std::string_view text) const { return strings_.string_encode(text); }
+  std::string string_decode(std::string_view text) const { return strings_.string_decode(text); }
 
   /// True when an ad has used the back key.
   bool go_back();
@@ -57,7 +57,7 @@ private:
   const protected_calls& calls_;
   const mgr_lang& lang_;
   fix_alert& alerts_;
-  const enc& enc_;
+  qvext_strings& strings_;
   platform::ad_networks* qvext_ = nullptr;
 };
 

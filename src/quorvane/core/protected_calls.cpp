@@ -1,6 +1,7 @@
 #include "quorvane/core/protected_calls.hpp"
 
 #include <exception>
+#include <source_location>
 
 #include <fmt/core.h>
 
@@ -23,19 +24,20 @@ std::optional<std::string> attempt(const protected_calls::action& function) {
 
 }  // namespace
 
-bool protected_calls::scall(const action& function, call_site where) const {
+bool protected_calls::scall(const action& function) const {
   if (!function) return false;
   const auto error = attempt(function);
   if (error) {
-    log_.error(fmt::format("!!!error in scall : file: {} line: {} ", where.file, where.line));
+    const auto routine = std::source_location::current();
+    log_.error(fmt::format("!!!error in scall : file: {} line: {} line: {} ",
+                           source_name(routine.file_name()), routine.line(), routine.function_name()));
     log_.error(*error);
   }
   return !error;
 }
 
-void protected_calls::delay_scall(platform::tie life, action function, call_site where) const {
-  timers_.after(call_delay, std::move(life),
-                [this, function = std::move(function), where] { scall(function, where); });
+void protected_calls::delay_scall(platform::tie life, action function) const {
+  timers_.after(call_delay, std::move(life), [this, function = std::move(function)] { scall(function); });
 }
 
 bool protected_calls::safe_call(std::string_view name, const action& on_error, const action& function) const {

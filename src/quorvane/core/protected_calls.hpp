@@ -15,15 +15,16 @@ public:
 
   protected_calls(const logger& log, platform::timers& timers) : log_(log), timers_(timers) {}
 
-  /// True when the function was there and returned.
-  bool scall(const action& function, call_site where = call_site::here()) const;
+  /// True when the function was there and returned. A failure's first line names this routine, not the
+  /// caller.
+  bool scall(const action& function) const;
   /// The same for a callback that takes arguments and may be empty.
   template <class Result, class First, class... Rest, class... Args>
   bool scall(const std::function<Result(First, Rest...)>& function, Args&&... args) const {
     return function && scall([&] { function(std::forward<Args>(args)...); });
   }
   /// 100 ms later.
-  void delay_scall(platform::tie life, action function, call_site where = call_site::here()) const;
+  void delay_scall(platform::tie life, action function) const;
   /// As scall(), logged under a name. `on_error` runs after a failure, unprotected.
   bool safe_call(std::string_view name, const action& on_error, const action& function) const;
 

@@ -1,6 +1,7 @@
 #include "quorvane/core/syscfg.hpp"
 
 #include "quorvane/core/app_files.hpp"
+#include "quorvane/core/log.hpp"
 #include "quorvane/core/text_utils.hpp"
 
 namespace quorvane {
@@ -12,9 +13,13 @@ constexpr int graphic2_build = 2100;
 
 }  // namespace
 
-void syscfg::init(const app_files& files) {
+void syscfg::init(const app_files& files, const logger& log) {
   if (files.file_exists(debug_switch_file)) {
-    debug_file_value_ = files.read_file_jsnobj(debug_switch_file)["debug"].flag();
+    const json_value value = files.read_file_jsnobj(debug_switch_file)["debug"];
+    debug_file_value_ = value.flag();
+    if (value.has_value() && !debug_file_value_) {
+      log.error("not a boolean: \"debug\" in", debug_switch_file, value.dump());
+    }
   }
   debug = is_debug();
   simulator = is_simulator();

@@ -8,6 +8,7 @@
 namespace quorvane {
 
 class app_files;
+class logger;
 
 class syscfg {
 public:
@@ -18,8 +19,9 @@ public:
   /// The platform has its newer display conventions: anchor points, and colour channels from 0 to 1.
   bool graphic2 = false;
 
-  /// Reads the debug switch file and sets the three flags.
-  void init(const app_files& files);
+  /// Reads the debug switch file and sets the three flags. A "debug" there that is not a boolean is logged
+  /// and counts as missing.
+  void init(const app_files& files, const logger& log);
 
   /// Unlike the field, this stays true in the simulator whatever has been forced.
   bool is_debug() const;

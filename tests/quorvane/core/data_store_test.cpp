@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/digest.hpp"
 #include "support/framework_rig.hpp"
 
 namespace quorvane {
@@ -87,6 +88,50 @@ TEST(data_store, reads_back_what_it_saved_in_either_form) {
   EXPECT_THAT(rig.error_lines, IsEmpty());
 }
 
+TEST(data_store, scrambles_as_it_always_has) {
+  // Written by an earlier version with the shipped key: saves and shipped files must stay readable.
+  constexpr std::string_view earlier_save =
+      "zzz\x06\xc0\xe8\xd4\xd4\xed\xed\x93\x92\xd6\x79\x9a\xc0\xf9\x01\xdc\xa9\xc9\xb7\xa2\xdb\x46\x08\xa2"
+      "\xfa";
+  framework_rig rig;
+  rig.write_file("earlier.jsn", folder::documents, earlier_save);
+  const json_value document = rig->files.read_file_jsnobj("earlier.jsn", folder::documents);
+  EXPECT_EQ(document, json(R"({"lives": 5, "name": "Zoë"})"));
+  EXPECT_EQ(rig->files.jsn_zzz_encode(document), earlier_save);
+
+  // Past the key's length, where a key byte is skipped each time round.
+  std::string every_byte;
+  for (int i = 0; i < 1000; ++i) every_byte += static_cast<char>(i);
+  EXPECT_EQ(platform::md5(rig->qvext.string_encode(every_byte)), "39275e0a9bd48900e927f1ea1d39757e");
+}
+
+TEST(data_store, scrambles_through_the_plugin_where_it_offers_to) {
+  const std::tuple<device_profile, bool, bool> cases[]{{device_profile::iphone(), true, true},
+                                                       {device_profile::iphone(), false, false},
+                                                       {device_profile::desktop(), false, false},
+                                                       {device_profile::simulator(), true, false}};
+  for (const auto& [profile, offered, by_plugin] : cases) {
+    framework_rig rig({.platform = {.device = profile}, .start = false});
+    rig.ads.scrambles = offered;
+    rig.start();
+    rig->flags.set_debugmode(false);
+    rig->data.set(category::app, "name", "Zoë");
+
+    const std::string saved = rig.read_file("app.jsn", folder::documents);
+    ASSERT_TRUE(saved.starts_with("zzz"));
+    std::string plain = saved.substr(3);
+    if (by_plugin) {
+      for (char& byte : plain) --byte;
+    } else {
+      plain = rig->scrambler.decode(plain);
+    }
+    EXPECT_EQ(json(plain)["name"], "Zoë") << profile.model << offered;
+
+    rig.restart();
+    EXPECT_EQ(rig->data.get(category::app, "name"), "Zoë") << profile.model << offered;
+  }
+}
+
 TEST(data_store, keeps_each_unreadable_file_aside) {
   framework_rig rig;
   const std::pair<const char*, const char*> cases[]{{"zzz", "app.jsn.unreadable"},
@@ -129,7 +174,8 @@ TEST(data_store, survives_a_writer_killed_at_any_moment) {
   const syscfg flags(device);
   const logger log(flags, time, disk, device, nullptr);
   const enc scrambler("key", 1);
-  const app_files files(disk, device, flags, log, scrambler);
+  const qvext_strings strings(scrambler);
+  const app_files files(disk, device, flags, log, strings);
   const settings_files names{"app.jsn", folder::documents};
   const auto state = [](int round) {
     return json_value::fields{{"round", round}, {"filling", std::string(2'000 + round % 7 * 500, 'x')}};

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/display/text.hpp"
 #include "quorvane/core/file_utils.hpp"
 #include "quorvane/core/hook_func.hpp"
 #include "quorvane/core/lib_rpn.hpp"
@@ -139,6 +140,48 @@ TEST(system_flags, follow_the_build_text_and_the_simulator) {
   EXPECT_TRUE(rig->flags.is_debug());
 }
 
+TEST(system_flags, take_debug_mode_on_a_device_from_a_boolean_in_the_switch_file) {
+  const std::tuple<const char*, bool, const char*> switches[]{{R"({"debug": true})", true, nullptr},
+                                                              {R"({"debug": false})", false, nullptr},
+                                                              {R"({"debug": "true"})", false, "\"true\""},
+                                                              {R"({"debug": 1})", false, "1"},
+                                                              {"{}", false, nullptr}};
+  for (const auto& [content, on, refused] : switches) {
+    framework_rig rig({.platform = {.device = device_profile::iphone()}, .start = false});
+    rig.write_resource("quorvane_app/debug.jsn", content);
+    rig.start();
+    EXPECT_EQ(rig->flags.debug, on) << content;
+    if (refused) {
+      EXPECT_THAT(rig.error_lines,
+                  ElementsAre(testing::EndsWith(
+                      std::string("not a boolean: \"debug\" in\tquorvane_app/debug.jsn\t") + refused + "\t")))
+          << content;
+    } else {
+      EXPECT_THAT(rig.error_lines, IsEmpty()) << content;
+    }
+  }
+}
+
+TEST(frame_rate, lays_its_texts_out_in_the_platforms_display_conventions) {
+  for (const bool newer : {true, false}) {
+    framework_rig rig({.platform = {.device = device_profile{.build = newer ? "2026.3000" : "2012.3000"}}});
+    auto& overlay = rig->frame_rate.show();
+    EXPECT_EQ(overlay.child(0).content_bounds(), (platform::rect{270, 0, 175, 70})) << newer;
+
+    // Anchored at its top, a text keeps its middle; by its centre, it grows both ways from where it began.
+    auto& memory = dynamic_cast<platform::text&>(overlay.child(1));
+    const platform::rect made = memory.content_bounds();
+    EXPECT_FLOAT_EQ(newer ? made.center().x : made.left, 350) << newer;
+    EXPECT_FLOAT_EQ(made.top, 2) << newer;
+    rig.advance(100ms);
+    ASSERT_THAT(memory.value(), testing::StartsWith("mem: "));
+    const platform::rect grown = memory.content_bounds();
+    EXPECT_FLOAT_EQ(grown.center().x, made.center().x) << newer;
+    EXPECT_FLOAT_EQ(newer ? grown.top : grown.center().y, newer ? made.top : made.center().y) << newer;
+    EXPECT_EQ(memory.fill, platform::color::white()) << newer;
+  }
+}
+
 TEST(logging, names_the_caller_and_writes_debug_lines_only_in_debug_mode) {
   framework_rig rig;
   rig->log.debug("unseen");
@@ -157,6 +200,23 @@ TEST(logging, names_the_caller_and_writes_debug_lines_only_in_debug_mode) {
   EXPECT_EQ(rig.errors_with("from the stage"), 1U);
 }
 
+TEST(logging, names_a_source_by_the_last_piece_of_its_path) {
+  const std::tuple<const char*, const char*, std::vector<std::string>> splits[]{
+      {"a,b,,c,", ",", {"a", "b", "", "c", ""}},
+      {"src::log.cpp", "::", {"src", "log.cpp"}},
+      {"whole", ",", {"whole"}},
+      {"", ",", {""}}};
+  for (const auto& [text, separator, pieces] : splits) {
+    EXPECT_EQ(logger::Split(text, separator), pieces) << text;
+  }
+
+  const std::pair<const char*, const char*> paths[]{{"/work/src/log.cpp", "log.cpp"},
+                                                    {"src\\core\\log.cpp", "log.cpp"},
+                                                    {"src/core\\log.cpp", "core\\log.cpp"},
+                                                    {"log.cpp", "log.cpp"}};
+  for (const auto& [path, name] : paths) EXPECT_EQ(source_name(path), name) << path;
+}
+
 TEST(protected_calls, log_an_error_and_let_the_caller_go_on) {
   framework_rig rig;
   const auto fail = [] { throw std::runtime_error("broken"); };
@@ -169,6 +229,11 @@ TEST(protected_calls, log_an_error_and_let_the_caller_go_on) {
   EXPECT_TRUE(recovered);
   EXPECT_THAT(rig.error_lines, ElementsAre(HasSubstr("!!!error in scall : "), HasSubstr("broken"),
                                            HasSubstr("safe_call :job"), HasSubstr("broken")));
+  // The routine names itself, whoever called it.
+  EXPECT_THAT(rig.error_lines[0],
+              testing::MatchesRegex(
+                  "protected_calls\\.cpp:[0-9]+ !!!error in scall : file: protected_calls\\.cpp "
+                  "line: [0-9]+ line: bool quorvane::protected_calls::scall\\(const action&\\) const \t"));
 }
 
 TEST(press_protection, shares_one_clock_between_all_controls) {
