@@ -37,7 +37,8 @@ void quorvane_private::connect_services() {
                     [this](const auto& name, const auto& params) { event_log.log_event(name, params); });
   }
   tui.button_released.connect(life_, [this](const tui_event& event) {
-    tracker.trackevent_set_event_from(event.id(), popups.getCurrentPopSceneName());
+    tracker.trackevent_set_event_from(event.id(), scene_hooks.getCurrentSceneName(),
+                                      popups.getCurrentPopSceneName());
   });
   points.shop.viewed.connect(life_, [this] { tracker.trackevent_shop_view("coins"); });
   points.shop.clicked.connect(life_, [this](std::string_view id) { tracker.trackevent_shop_click(id); });

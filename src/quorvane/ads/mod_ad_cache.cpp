@@ -55,7 +55,10 @@ bool mod_ad_cache::show_picture(platform::group& holder, const std::string& img,
 
 void mod_ad_cache::download_into(platform::group& holder, const std::string& img, const picture_place& place,
                                  const std::function<void()>& on_loaded) {
+  // Without a place to download from, trying again would only wake up every second for nothing.
+  if (picture_base().empty()) return;
   cache_ad_image(img, holder.life(), [=, this, &holder](bool is_success) {
+    core_.log.debug("parent   dispatchEvent", img, is_success);
     if (!is_success) {
       core_.runtime.timers.after(retry_delay, holder.life(),
                                  [=, this, &holder] { download_into(holder, img, place, on_loaded); });
@@ -67,7 +70,7 @@ void mod_ad_cache::download_into(platform::group& holder, const std::string& img
 
 void mod_ad_cache::cache_ad_image(const std::string& img, platform::tie life,
                                   std::function<void(bool)> on_done) {
-  const std::string base = core_.data.get(category::ads, "img_base").text_or();
+  const std::string base = picture_base();
   if (base.empty() || !platform::stays_inside(img)) {
     if (life.alive()) core_.calls.scall(on_done, false);
     return;
@@ -78,8 +81,10 @@ void mod_ad_cache::cache_ad_image(const std::string& img, platform::tie life,
     core_.calls.scall(on_done, is_success);
   });
   if (is_running) return;
+  core_.log.debug("Progress Phase: began", img);
   core_.runtime.http.request({.url = base + img, .timeout = download_timeout}, life_,
                              [this, img](const platform::http_response& reply) {
+                               core_.log.debug("networkListener   event--", img, reply.status, reply.error);
                                const auto finished = downloads_.extract(img);
                                finished.mapped().emit(store(img, reply));
                              });
@@ -90,6 +95,7 @@ bool mod_ad_cache::store(const std::string& img, const platform::http_response& 
     core_.log.debug("Network error - download failed", img);
     return false;
   }
+  core_.log.debug("displaying response image file", img);
   if (reply.is_success() && core_.runtime.assets.is_picture(reply.body)) {
     const auto file = core_.runtime.files.path(cached_file(img));
     forcemkfiledir(file);
@@ -97,6 +103,10 @@ bool mod_ad_cache::store(const std::string& img, const platform::http_response& 
   }
   if (reported_.insert(img).second) core_.log.error("filename:" + img + "  download error", reply.status);
   return false;
+}
+
+std::string mod_ad_cache::picture_base() const {
+  return core_.data.get(category::ads, "img_base").text_or();
 }
 
 bool mod_ad_cache::cache_image_exists(const std::string& img) const {

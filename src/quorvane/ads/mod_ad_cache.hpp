@@ -27,7 +27,8 @@ public:
   explicit mod_ad_cache(const core_context& core) : core_(core) {}
 
   /// Adds a group that holds the picture, or will once it has come; failed downloads are tried again for as
-  /// long as the group lives. `on_loaded` runs when it comes, or after 100 ms when it was at hand.
+  /// long as the group lives, unless the catalogue gives no address for pictures. `on_loaded` runs when it
+  /// comes, or after 100 ms when it was at hand.
   platform::group& load_image(platform::group& parent, const std::string& img,
                               const picture_place& place = {}, const std::function<void()>& on_loaded = {});
   /// Only a whole picture is stored and counts as success. The download outlives the listener, so that a
@@ -42,6 +43,8 @@ public:
   std::optional<std::filesystem::path> get_quorvane_app_image_pathfull(const std::string& img) const;
 
 private:
+  /// The catalogue's address that the names follow; "" when it gives none.
+  std::string picture_base() const;
   bool show_picture(platform::group& holder, const std::string& img, const picture_place& place) const;
   void download_into(platform::group& holder, const std::string& img, const picture_place& place,
                      const std::function<void()>& on_loaded);

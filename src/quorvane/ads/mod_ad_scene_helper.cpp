@@ -1,5 +1,6 @@
 #include "quorvane/ads/mod_ad_scene_helper.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace quorvane {
@@ -46,7 +47,10 @@ void mod_ad_scene_helper::on_scene_event(platform::scene& scene, platform::scene
       ++layer_show_num_;
       break;
     case platform::scene_phase::overlay_ended:
-      if (--layer_show_num_ <= 0) show_banner(banner);
+      // A popup hidden twice ends its overlay twice; below 0 the count would hand the banner back while
+      // the next popup is still open.
+      layer_show_num_ = std::max(layer_show_num_ - 1, 0);
+      if (layer_show_num_ == 0) show_banner(banner);
       break;
     default: break;
   }

@@ -38,7 +38,8 @@ private:
   bool is_started_ = false;
   std::string cur_scene_name_;
   std::string old_scene_name_;
-  /// The popups over the scene. One count serves all scenes, because a popup may outlast its scene.
+  /// The popups over the scene, never below 0. One count serves all scenes, because a popup may outlast its
+  /// scene.
   int layer_show_num_ = 0;
   platform::lifetime life_;
 };

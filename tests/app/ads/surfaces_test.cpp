@@ -238,12 +238,25 @@ TEST_F(ad_game, an_embedded_tile_fills_its_slot_once) {
   EXPECT_FALSE(rig->find("ad_embed_81"));
 }
 
+/// The boxes of the completion screen's texts, by key; an empty one for a text that is not there.
+std::vector<platform::rect> completion_boxes(support::game_rig& rig) {
+  std::vector<platform::rect> boxes;
+  for (const char* key : {"lbl_complete_title", "lbl_complete_desc1", "lbl_complete_desc2"}) {
+    const auto text = rig->find(key);
+    boxes.push_back(text ? text->content_bounds() : platform::rect{});
+  }
+  return boxes;
+}
+
 TEST_F(ad_game, the_completion_screen_and_the_congratulations_promote_other_apps) {
   start("{}");
   int closed = 0;
   const quorvane::ad_callback count_close{scene().life(), [&] { ++closed; }};
   facade.complete_show({}, count_close);
   settle();
+  EXPECT_THAT(completion_boxes(rig),
+              ElementsAre(platform::rect{45, 50, 550, 100}, platform::rect{45, 125, 550, 50},
+                          platform::rect{45, 175, 550, 200}));
   EXPECT_THAT(support::recorded(rig, "AllLevelComplete"), testing::SizeIs(1));
   rig->tap("scn_complete_btn_ad");
   expect_click("CompleteClick", 92, "complete");
@@ -260,6 +273,14 @@ TEST_F(ad_game, the_completion_screen_and_the_congratulations_promote_other_apps
   rig->tap("app1");
   settle();
   expect_click("CompleteClick", 91, "complete");
+}
+
+TEST_F(ad_game, the_completion_screen_without_apps_to_promote_only_congratulates) {
+  start("{}", full_catalogue().with("complete", {}));
+  facade.complete_show();
+  settle();
+  EXPECT_THAT(completion_boxes(rig), ElementsAre(platform::rect{45, 468, 550, 100},
+                                                 platform::rect{45, 568, 550, 50}, platform::rect{}));
 }
 
 }  // namespace

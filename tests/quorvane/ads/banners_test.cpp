@@ -58,6 +58,21 @@ TEST(scene_hooks, keep_a_scenes_banner_away_from_popups_and_other_scenes) {
   EXPECT_THAT(calls_after([&] { rig->popups.show("two"); }), ElementsAre());
   EXPECT_THAT(calls_after([&] { rig->popups.hide("one"); }), ElementsAre());
   EXPECT_THAT(calls_after([&] { rig->popups.hide("two"); }), ElementsAre("banner_show 0"));
+
+  // Hidden twice, a popup ends its overlay twice; the next two popups must still keep the banner away.
+  EXPECT_THAT(calls_after([&] { rig->popups.show("one"); }), ElementsAre("banner_hide"));
+  EXPECT_THAT(calls_after([&] {
+                rig->popups.hide("one");
+                rig->popups.hide("one");
+              }),
+              ElementsAre("banner_show 0"));
+  EXPECT_THAT(calls_after([&] {
+                rig->popups.show("one");
+                rig->popups.show("two");
+              }),
+              ElementsAre("banner_hide"));
+  EXPECT_THAT(calls_after([&] { rig->popups.hide("two"); }), ElementsAre());
+  EXPECT_THAT(calls_after([&] { rig->popups.hide("one"); }), ElementsAre("banner_show 0"));
   EXPECT_THAT(calls_after([&] { scenes.goto_scene("other"); }), ElementsAre("banner_hide"));
 
   const auto entries = support::recorded(rig, "screen_enter");

@@ -69,5 +69,20 @@ TEST(ad_pictures, only_a_whole_picture_counts_and_retries_end_with_their_group) 
   EXPECT_EQ(rig.picture_requests(), requests);
 }
 
+TEST(ad_pictures, without_an_address_to_fetch_them_from_are_not_tried_again) {
+  ads_rig rig;
+  const auto timers = rig.runtime().timers.pending_count();
+  auto& waiting = rig->ad_cache.load_image(rig.root(), "a.png");
+  EXPECT_EQ(rig.runtime().timers.pending_count(), timers);
+  rig.advance(5s);
+  EXPECT_EQ(waiting.child_count(), 0U);
+  EXPECT_EQ(rig.picture_requests(), 0U);
+
+  rig.receive("{}");
+  auto& fetched = rig->ad_cache.load_image(rig.root(), "a.png");
+  rig.host().frame();
+  EXPECT_EQ(fetched.child_count(), 1U);
+}
+
 }  // namespace
 }  // namespace quorvane

@@ -77,7 +77,7 @@ TEST_F(analytics, the_records_of_levels_arrive_in_order_with_their_counters) {
   auto& tracker = rig->tracker;
   tracker.trackevent_level_begin(30);
   tracker.trackevent_item_use("arrow");
-  tracker.trackevent_set_event_from("btn_buy", "game.pop_out");
+  tracker.trackevent_set_event_from("btn_buy", "", "game.pop_out");
   tracker.trackevent_item_got("moves+5", 1, item_source::bought);
   tracker.trackevent_coin_use(10);
   tracker.trackevent_level_end(level_outcome::out_of_moves, 30, 12, 900);
@@ -224,6 +224,43 @@ TEST_F(analytics, in_debug_mode_events_go_to_files_instead_of_the_service) {
   EXPECT_THAT(rig.read_file("debug_track_event_gta.log", folder::documents),
               testing::MatchesRegex(
                   "v=100&t=1768478400&c=1&m=1&o=1&p=0&e=start_click&v1=face%20book&s=[0-9a-f]{32}\r\n"));
+}
+
+/// Runs its action as it is being made, before the scene hooks have heard of it.
+struct scene_that_acts_at_once : platform::scene {
+  scene_that_acts_at_once(platform::stage& stage, std::function<void()> action)
+      : scene(stage), action_(std::move(action)) {}
+  void on_create(const platform::scene_event&) override { action_(); }
+  std::function<void()> action_;
+};
+
+TEST(origins, name_the_scene_last_entered_and_the_popup_over_it) {
+  framework_rig rig;
+  auto& control = rig.root().add();
+  const auto release = [&](const char* id) {
+    control.id = id;
+    rig->tui.button_released.emit({.phase = platform::touch_phase::ended, .target = control});
+    return rig->tracker.trackevent_get_event_from();
+  };
+  auto& scenes = rig.runtime().scenes;
+  scenes.register_scene(
+      "map.scn_map", [](auto& layer) -> auto& { return layer.template add<platform::scene>(); });
+  scenes.register_scene(
+      "game.scn_game", [&](auto& layer) -> auto& {
+        return layer.template add<scene_that_acts_at_once>([&] { release("btn_late"); });
+      });
+  rig->popups.register_popup<dlgScene>("map.pop_buy_item");
+
+  EXPECT_EQ(release("btn_early"), ".btn_early");
+  scenes.goto_scene("map.scn_map");
+  EXPECT_EQ(release("btn_settings"), "scn_map.btn_settings@.btn_early");
+  rig->popups.show("map.pop_buy_item");
+  EXPECT_EQ(release("btn_close"), "scn_map.pop_buy_item.btn_close@scn_map.btn_settings");
+  rig->popups.hide("map.pop_buy_item");
+  rig.advance(1s);
+  scenes.goto_scene("game.scn_game");
+  EXPECT_EQ(rig->tracker.trackevent_get_event_from(), "scn_map.btn_late@scn_map.pop_buy_item.btn_close");
+  EXPECT_EQ(release("btn_pause"), "scn_game.btn_pause@scn_map.btn_late");
 }
 
 }  // namespace

@@ -131,6 +131,35 @@ TEST_F(social_network, lives_are_asked_for_sent_and_taken_from_the_inbox) {
   EXPECT_THAT(outcomes, ElementsAre(true, true, true));
 }
 
+TEST_F(social_network, without_the_player_the_inbox_is_empty_and_no_score_is_asked_for) {
+  network.add_request("a", "send", "2");
+  network.replies["me"] = "<html>";
+  rig->facebook.connect(rig.life, note());
+  ASSERT_TRUE(rig->facebook.is_connected());
+  ASSERT_FALSE(rig->facebook.me());
+
+  std::optional<std::size_t> inbox;
+  const auto read_inbox = [&] {
+    rig->facebook.get_apprequests(rig.life, [&](bool ok, const auto& requests) {
+      outcomes.push_back(ok);
+      if (ok) inbox = requests.size();
+    });
+  };
+  int answers = 0;
+  const auto ask_scores = [&] {
+    rig->facebook.get_score("*", rig.life, [&](bool, const json_value&) { ++answers; });
+  };
+  read_inbox();
+  ask_scores();
+  rig->facebook.disconnect();
+  read_inbox();
+  ask_scores();
+  rig.advance(1s);
+  EXPECT_THAT(outcomes, ElementsAre(false, true, false));
+  EXPECT_EQ(inbox, 0U);
+  EXPECT_EQ(answers, 0);
+}
+
 TEST_F(social_network, only_a_real_picture_is_kept_and_only_in_the_temporary_folder) {
   rig.write_picture("face.png", {200, 160});
   platform::http_response response;
@@ -223,6 +252,9 @@ TEST(no_social_network, connecting_fails_on_the_desktop_and_the_simulator_preten
     rig->facebook.get_top_scores("level_1", 1, rig.life,
                                  [&](bool, const score_list& entries) { scores = entries.size(); });
     EXPECT_EQ(scores, is_simulator ? 5U : 0U);
+    bool was_answered = false;
+    rig->facebook.get_score("*", rig.life, [&](bool, const json_value&) { was_answered = true; });
+    EXPECT_FALSE(was_answered);
     EXPECT_EQ(rig.events_of<facebook_event>().size(), is_simulator ? 1U : 0U);
     EXPECT_THAT(rig.error_lines, IsEmpty());
   }

@@ -7,14 +7,20 @@ namespace {
 
 constexpr platform::milliseconds press_window{500};
 
+/// The congratulation is bold, whatever the system font is.
+constexpr std::string_view bold_font = "Quicksand-Bold";
+
+/// A text of the screen, in a box 550 wide, by the middle of its box when there is a list.
+struct line_box {
+  std::string_view key;
+  float font_size;
+  float height;
+  float middle;
+};
 constexpr float text_width = 550;
-constexpr float title_size = 52;
-constexpr platform::color title_ink = platform::color::from_bytes(255, 210, 74);
-constexpr float title_height = 70;
-constexpr float description_size = 32;
-constexpr float title_top = 50;
-constexpr float first_description_top = 125;
-constexpr float second_description_top = 175;
+constexpr line_box title{"lbl_complete_title", 52, 100, 100};
+constexpr line_box first_description{"lbl_complete_desc1", 32, 50, 150};
+constexpr line_box second_description{"lbl_complete_desc2", 32, 200, 275};
 
 constexpr float first_button_y = 325;
 constexpr float button_spacing = 60;
@@ -23,6 +29,19 @@ constexpr float icon_gap = 10;
 constexpr float button_padding = 16;
 constexpr float description_width = 400;
 constexpr std::size_t longest_name = 22;
+
+/// Centred across the screen, with the point `anchor_y` of its box's height at `y`.
+void add_line(platform::group& page, const mgr_lang& lang, const line_box& box, float y, float anchor_y) {
+  auto& line = page.add<platform::text>(platform::text_options{.text = lang.getString(box.key),
+                                                               .font = std::string(bold_font),
+                                                               .font_size = box.font_size,
+                                                               .width = text_width,
+                                                               .height = box.height,
+                                                               .align = platform::text_align::center});
+  line.id = box.key;
+  line.anchorY = anchor_y;
+  line.set_position({page.stage().content_size().center().x, y});
+}
 
 }  // namespace
 
@@ -34,31 +53,21 @@ void scene_complete::on_create(const platform::scene_event& event) {
                    .content();
 
   if (const auto apps = promotion_.get_more_data()) {
-    add_line(page, "lbl_complete_title", title_size, title_top).fill = title_ink;
-    add_line(page, "lbl_complete_desc1", description_size, first_description_top);
-    add_line(page, "lbl_complete_desc2", description_size, second_description_top);
+    for (const line_box& line : {title, first_description, second_description}) {
+      add_line(page, ads_.core.lang, line, line.middle, 0.5F);
+    }
     for (int row = 0; const auto& app : *apps) add_app_button(page, app, row++);
   } else {
+    // Only the congratulation, around the middle of the screen.
     const float middle = stage().content_size().center().y;
-    add_line(page, "lbl_complete_title", title_size, middle - title_height).fill = title_ink;
-    add_line(page, "lbl_complete_desc1", description_size, middle);
+    add_line(page, ads_.core.lang, title, middle, 1);
+    add_line(page, ads_.core.lang, first_description, middle, 0);
   }
 
   widgets_.on_click(widgets_.add_corner_button(page, "scn_complete/btn_close"), press_window, [this] {
     ads_.popups.hide(*this);
     params_.call_back_func();
   });
-}
-
-platform::text& scene_complete::add_line(platform::group& page, std::string_view key, float font_size,
-                                         float top) const {
-  auto& line = page.add<platform::text>(platform::text_options{.text = ads_.core.lang.getString(key),
-                                                               .font_size = font_size,
-                                                               .width = text_width,
-                                                               .align = platform::text_align::center});
-  line.anchorY = 0;
-  line.set_position({stage().content_size().center().x, top});
-  return line;
 }
 
 void scene_complete::add_app_button(platform::group& page, const ad_record& app, int row) const {

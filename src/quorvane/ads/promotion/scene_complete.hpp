@@ -21,7 +21,6 @@ public:
 private:
   void on_create(const platform::scene_event& event) override;
 
-  platform::text& add_line(platform::group& page, std::string_view key, float font_size, float top) const;
   void add_app_button(platform::group& page, const ad_record& app, int row) const;
 
   const ad_context& ads_;

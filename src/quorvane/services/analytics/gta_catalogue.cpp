@@ -22,10 +22,10 @@ std::string mgr_gta::get_timezone() const {
                      std::abs(minutes) % 60, time.zone_name(now()));
 }
 
-void mgr_gta::trackevent_set_event_from(std::string_view control_id,
+void mgr_gta::trackevent_set_event_from(std::string_view control_id, std::string_view scene,
                                         const std::optional<std::string>& popup) {
   if (control_id.empty()) return;
-  std::string origin = last_part(core_.runtime.scenes.current_name()) + ".";
+  std::string origin = last_part(scene) + ".";
   if (popup) origin += last_part(*popup) + ".";
   prev_event_from_ = std::exchange(curr_event_from_, origin.append(control_id));
 }

@@ -49,8 +49,10 @@ public:
   /// The highest level reached.
   int trackevent_get_max_level() const;
   void trackevent_set_max_level(int level);
-  /// A control of the current scene, or of that popup above it, was released.
-  void trackevent_set_event_from(std::string_view control_id, const std::optional<std::string>& popup);
+  /// A control of the scene last entered, or of that popup above it, was released. The scene is named as the
+  /// scene hooks name it, which is what the screen records say too.
+  void trackevent_set_event_from(std::string_view control_id, std::string_view scene,
+                                 const std::optional<std::string>& popup);
   /// The last two of those: "scn_map.pop_buy_item.btn_close@scn_map.btn_settings".
   std::string trackevent_get_event_from() const;
   /// The next level keeps the tally of items used.

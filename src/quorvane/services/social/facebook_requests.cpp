@@ -37,8 +37,13 @@ void mod_facebook::get_apprequests(tie life, outcome_with<std::vector<apprequest
   link_.request("me/apprequests", "GET",
                 {{"fields", "id,application,to,from,data,message,action_type,object,created_time"}},
                 [this, done](bool /*ok*/, const json_value& reply) {
-                  if (!reply["data"].is_list() || !circle_.me) {
+                  if (!reply["data"].is_list()) {
                     done(false, {});
+                    return;
+                  }
+                  // Nothing can be addressed to a player who is not known yet.
+                  if (!circle_.me) {
+                    done(true, {});
                     return;
                   }
                   const std::string app_id = core_.appinfo.get_appinfo("facebook_id").text_or();

@@ -36,12 +36,10 @@ void mod_facebook::set_score(text name, std::int64_t value, bool setl) {
 }
 
 void mod_facebook::get_score(text name, tie life, outcome_with<json_value> on_done) {
-  const auto done = guarded(std::move(life), std::move(on_done));
+  // Those who ask act only on an answer: with no one to ask there is none.
   const auto id = score_store_id();
-  if (!id) {
-    done(false, {});
-    return;
-  }
+  if (!id) return;
+  const auto done = guarded(std::move(life), std::move(on_done));
   read_scores({*id}, name, [done, name, id = *id](bool ok, const json_value& by_user) {
     const json_value own = by_user[id];
     // A player who has stored nothing yet has no entry.

@@ -62,7 +62,7 @@ public:
 
   // The inbox
 
-  /// This game's requests about lives that are addressed to the player.
+  /// This game's requests about lives that are addressed to the player; none while the player is unknown.
   void get_apprequests(tie life, outcome_with<std::vector<apprequest>> on_done);
   void delete_apprequest(const apprequest& request, tie life = {}, outcome on_done = {});
   void delete_apprequests(const std::vector<apprequest>& requests, tie life = {}, outcome on_done = {});
@@ -71,7 +71,8 @@ public:
 
   /// With `setl` the store's action is "setl" instead of "set".
   void set_score(text name, std::int64_t value, bool setl);
-  /// One of the player's values, or for "*" an object of them all.
+  /// One of the player's values, or for "*" an object of them all. Without a player to ask for (in the
+  /// simulator, while not connected, or before the player is known) it never calls back.
   void get_score(text name, tie life, outcome_with<json_value> on_done);
   /// The friends' values, highest first; among them the player with `own_score`, when that is above 0. For
   /// "level" the player's entry is the stored one, and the list is in no particular order.
