@@ -95,6 +95,15 @@ TEST(connecting, puts_the_friends_on_the_map_and_disconnecting_takes_them_off) {
   EXPECT_FALSE(rig.shows("lay_mail"));
 }
 
+TEST(connecting, stands_the_friends_in_the_order_of_the_friends_list) {
+  online_rig rig;
+  rig.server.set_score("2", "level", 4);
+  rig.server.set_score("3", "level", 6);
+  for (const char* id : {"1", "2", "3"}) rig.give_picture(id);
+  rig.connect_on_map(3);
+  EXPECT_THAT(pictured_levels(rig), ElementsAre(4, 6, 3)) << "Ada before Ben, and the player in front";
+}
+
 // Progress
 
 TEST(progress, is_pulled_from_the_store_even_in_the_middle_of_a_walk) {
