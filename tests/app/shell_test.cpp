@@ -39,8 +39,10 @@ TEST(console, answers_its_words_and_ignores_the_rest) {
   };
   for (const auto& [word, answer] : cases) EXPECT_EQ(say(rig, word), answer) << word;
   std::vector<std::int64_t> reminders;
-  for (const auto& [id, reminder] : rig.notifications.pending)
+  reminders.reserve(rig.notifications.pending.size());
+  for (const auto& [id, reminder] : rig.notifications.pending) {
     reminders.push_back(reminder.in_seconds.value_or(0));
+  }
   EXPECT_THAT(reminders, testing::UnorderedElementsAre(2, 4, 8));
   EXPECT_TRUE(rig.game().info.config.game__show_star_count);
   EXPECT_FALSE(rig.game().levels.get_level_locked(5));

@@ -130,8 +130,9 @@ void mod_tutorial::fill_step(const tutorial_step& step, display_object& mask) {
   mask.on_tap([](const platform::tap_event&) { return true; });
 
   if (step.tip) show_tip(*step.tip);
-  if (step.tip_button)
+  if (step.tip_button) {
     fade_in(place(*step.tip_button, {.protectedms = tip_button_protection}, ok_listener(*step.tip_button)));
+  }
   // A pointer only shows the way: a button in its layout leads nowhere.
   for (const tutorial_item& pointer : step.pointers) {
     place(pointer, {.auto_play = forever}, [](const tui_event&) { return false; });
