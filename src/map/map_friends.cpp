@@ -52,7 +52,7 @@ void map_friends::take_progress(const progress_list& everyone) {
   if (!avatar_) return;
 
   show_picture(avatar_->figure(), {});
-  // The reply comes highest first; the friends stand in the order of the friends' list.
+  // The friends stand in the order of the friends' list, whatever the order of the reply.
   for (const quorvane::social_user& buddy : game_.facebook.friends()) {
     const auto entry = std::ranges::find_if(
         everyone, [&](const quorvane::top_score_entry& each) { return !each.is_you && each.id == buddy.id; });
