@@ -75,21 +75,24 @@ constexpr plain_command plain_commands[] = {
 
 // Words with a number
 
-void set_refill_time(const context& game, double seconds) {
-  const bool taken = game.lives.backdoor_set_lives_refilltime(whole_seconds(seconds));
+// Both periods count whole seconds, so the alerts name the rounded value that was set.
+
+void set_refill_time(const context& game, double wanted) {
+  const std::int64_t seconds = whole_seconds(wanted);
+  const bool taken = game.lives.backdoor_set_lives_refilltime(seconds);
   tell(game, "Lives ReFill",
-       taken ? fmt::format("set lives refill time to {} seconds.", number_text(seconds))
+       taken ? fmt::format("set lives refill time to {} seconds.", seconds)
              : "the refill time must be more than 0 seconds.");
 }
 
-void set_reminder_day(const context& game, double seconds) {
-  tell(game, "Notification Test Time",
-       fmt::format("Use {} second(s) instead of a day.", number_text(seconds)));
-  game.notifications.backdoor_notification_time(whole_seconds(seconds));
+void set_reminder_day(const context& game, double wanted) {
+  const std::int64_t seconds = whole_seconds(wanted);
+  tell(game, "Notification Test Time", fmt::format("Use {} second(s) instead of a day.", seconds));
+  game.notifications.backdoor_notification_time(seconds);
 }
 
 void unlock_up_to(const context& game, double wanted) {
-  const double last = std::min<double>(wanted, game.levels.get_total_level_count());
+  const double last = std::floor(std::min<double>(wanted, game.levels.get_total_level_count()));
   tell(game, "unlock levels", fmt::format("1~{} unlocked.", number_text(last)));
   for (int level = 1; level <= last; ++level) game.levels.set_level_unlock(level);
 }

@@ -5,6 +5,10 @@
 namespace app {
 namespace {
 
+using namespace std::chrono_literals;
+
+constexpr auto press_lock = 500ms;
+
 // Texts no longer than these are the layout's placeholders: no app has taken the slot.
 constexpr std::size_t placeholder_name_size = 3;
 constexpr std::size_t placeholder_description_size = 4;
@@ -30,8 +34,11 @@ void pop_game_congratulations::fill_app_slots() {
   }
 }
 
+/// Every press, on a control or not, holds the controls for a moment.
 void pop_game_congratulations::on_press(std::string_view id) {
-  if (id == "btn_ok" || id == "btn_close") finish();
+  b_click_disable_ = true;
+  game_.runtime.timers.after(press_lock, life(), [this] { b_click_disable_ = false; });
+  if (is_leaving(id)) finish();
 }
 
 void pop_game_congratulations::finish() {

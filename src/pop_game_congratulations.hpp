@@ -12,6 +12,8 @@ public:
 private:
   void on_create(const platform::scene_event& event) override;
   void on_press(std::string_view id) override;
+  bool clicks(std::string_view id) const override { return is_leaving(id); }
+  static bool is_leaving(std::string_view id) { return id == "btn_ok" || id == "btn_close"; }
   void on_back() override { finish(); }
 
   void fill_app_slots();

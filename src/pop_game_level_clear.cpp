@@ -29,6 +29,7 @@ void pop_game_level_clear::on_create(const platform::scene_event& event) {
   result_ = record_of<level_result>(event);
   gamelevel_ = result_.level;
   load_layout("ccb/pop_game_level_clear.tui");
+  stage_icon_ = stage_icon(game_, layout_, gamelevel_);
 
   book_win();
   show_result();

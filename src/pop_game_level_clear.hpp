@@ -4,6 +4,7 @@
 
 #include "map/level_popup.hpp"
 #include "quorvane/ui/timeline/c_timeline.hpp"
+#include "stage_icon.hpp"
 
 namespace app {
 
@@ -27,6 +28,7 @@ private:
   level_result result_;
   bool is_first_clear_ = false;
   quorvane::c_timeline stars_;
+  stage_icon stage_icon_;
 };
 
 }  // namespace app

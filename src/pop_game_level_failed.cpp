@@ -8,6 +8,7 @@ void pop_game_level_failed::on_create(const platform::scene_event& event) {
   const auto params = record_of<level_failed_params>(event);
   gamelevel_ = params.level;
   load_layout("ccb/pop_game_level_failed.tui");
+  stage_icon_ = stage_icon(game_, layout_, gamelevel_);
 
   show_goals(params.failure);
   layout_.set_child_text("lbl_title", game_.lang.getString("setLevelFailTitle", gamelevel_));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "map/level_popup.hpp"
+#include "stage_icon.hpp"
 
 namespace app {
 
@@ -17,6 +18,8 @@ private:
 
   void show_goals(const fail_data& failure);
   void leave_to_map();
+
+  stage_icon stage_icon_;
 };
 
 }  // namespace app

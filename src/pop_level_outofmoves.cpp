@@ -16,6 +16,7 @@ constexpr int countdown_seconds = 15;
 void pop_level_outofmoves::on_create(const platform::scene_event& event) {
   params_ = record_of<outofmoves_params>(event);
   load_layout("ccb/pop_level_outofmoves.tui");
+  stage_icon_ = stage_icon(game_, layout_, params_.level);
   game::cls_challenge(game_, {.level = params_.level,
                               .collection_data = params_.collection_data,
                               .challenge_view = layout_.tui_all("challenge_view")})

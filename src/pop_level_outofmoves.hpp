@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game_popup.hpp"
+#include "stage_icon.hpp"
 
 namespace app {
 
@@ -28,6 +29,7 @@ private:
   outofmoves_params params_;
   platform::timer countdown_;
   bool clicked_giveup_ = false;
+  stage_icon stage_icon_;
 };
 
 }  // namespace app

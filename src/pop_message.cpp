@@ -40,11 +40,11 @@ void pop_message::on_create(const platform::scene_event& event) {
 
 void pop_message::add_row(const std::optional<apprequest>& request) {
   const auto answer = [this, request](std::string_view /*id*/) {
-    if (!request || is_closing()) return;
+    if (!request || is_closing() || is_answered(request->id)) return;
     game_.audio.playSound("click");
     set_busy(true);
     if (request->action_type == apprequest::kind::askfor) {
-      grant({*request});
+      grant(*request);
     } else {
       accept(*request);
     }
@@ -92,6 +92,12 @@ pop_message::request_list pop_message::open_requests(apprequest::kind type) cons
   return found;
 }
 
+bool pop_message::is_answered(std::string_view request_id) const {
+  return std::ranges::any_of(rows_, [&](const row& each) {
+    return each.is_answered && each.request && each.request->id == request_id;
+  });
+}
+
 void pop_message::mark_answered(const request_list& requests) {
   for (row& each : rows_) {
     if (each.request && std::ranges::count(requests, each.request->id, &apprequest::id) > 0) {
@@ -102,15 +108,28 @@ void pop_message::mark_answered(const request_list& requests) {
 
 // What the network answers is booked even when the inbox has gone by then.
 
-void pop_message::grant(const request_list& asks) {
+void pop_message::grant(const apprequest& ask) {
+  send_lives(game_, {ask.from_id}, [&game = game_, inbox = platform::handle(*this), ask](bool sent) {
+    if (sent) game.facebook.delete_apprequest(ask);
+    if (!inbox) return;
+    if (sent) inbox->mark_answered({ask});
+    inbox->lay_out();
+    inbox->set_busy(false);
+  });
+}
+
+/// All the asks at once: they leave the list once the network has deleted them.
+void pop_message::grant_all(const request_list& asks) {
   std::vector<std::string> askers;
   for (const apprequest& ask : asks) askers.push_back(ask.from_id);
   send_lives(game_, askers, [&game = game_, inbox = platform::handle(*this), asks](bool sent) {
-    if (sent) game.facebook.delete_apprequests(asks);
-    if (!inbox) return;
-    if (sent) inbox->mark_answered(asks);
-    inbox->lay_out();
-    inbox->set_busy(false);
+    if (sent) {
+      if (inbox) inbox->mark_answered(asks);
+      game.facebook.delete_apprequests(asks, game.life, [inbox](bool /*deleted*/) {
+        if (inbox) inbox->lay_out();
+      });
+    }
+    if (inbox) inbox->set_busy(false);
   });
 }
 
@@ -131,7 +150,7 @@ void pop_message::accept_all() {
   for (std::size_t count = 0; count < gifts.size(); ++count) game_.lives.add_lives(1);
   mark_answered(gifts);
 
-  if (const request_list asks = open_requests(apprequest::kind::askfor); !asks.empty()) grant(asks);
+  if (const request_list asks = open_requests(apprequest::kind::askfor); !asks.empty()) grant_all(asks);
   game_.facebook.delete_apprequests(gifts, life(), [this](bool /*deleted*/) {
     lay_out();
     set_busy(false);

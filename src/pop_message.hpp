@@ -35,8 +35,10 @@ private:
   void set_busy(bool busy);
 
   request_list open_requests(quorvane::apprequest::kind type) const;
+  bool is_answered(std::string_view request_id) const;
   void mark_answered(const request_list& requests);
-  void grant(const request_list& asks);
+  void grant(const quorvane::apprequest& ask);
+  void grant_all(const request_list& asks);
   void accept(const quorvane::apprequest& gift);
   void accept_all();
 

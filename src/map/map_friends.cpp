@@ -52,9 +52,12 @@ void map_friends::take_progress(const progress_list& everyone) {
   if (!avatar_) return;
 
   show_picture(avatar_->figure(), {});
-  for (const auto& entry : everyone) {
-    if (entry.is_you || entry.score < 1 || entry.score > last_level) continue;
-    place_friend(entry.id, static_cast<int>(entry.score.value_or(1)));
+  // The friends stand in the order of the friends' list, whatever the order of the reply.
+  for (const quorvane::social_user& buddy : game_.facebook.friends()) {
+    const auto entry = std::ranges::find_if(
+        everyone, [&](const quorvane::top_score_entry& each) { return !each.is_you && each.id == buddy.id; });
+    if (entry == everyone.end() || entry->score < 1 || entry->score > last_level) continue;
+    place_friend(entry->id, static_cast<int>(entry->score.value_or(1)));
   }
   if (avatar_->figure()) avatar_->figure()->to_front();
 }

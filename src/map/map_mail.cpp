@@ -36,12 +36,15 @@ void map_mail::keep(const std::vector<apprequest>& requests) {
 }
 
 void map_mail::show_mail_message() {
-  // The inbox takes the requests over, so that none can be answered twice before they are fetched again.
+  const bool was_open = game_.popups.getScene(popup_name::message) != nullptr;
   game_.shell.show_popup(
       popup_name::message,
-      message_params{.apprequests = std::exchange(apprequests_, {}),
+      message_params{.apprequests = apprequests_,
                      .update_mail = while_alive(asking_, [this](std::size_t left) { show_count(left); }),
                      .callback = while_alive(asking_, [this] { update_mail(); })});
+  // An inbox that opens takes the requests over, so that none can be answered twice before they are fetched
+  // again. One that was open already refuses to open again, and leaves them here.
+  if (!was_open && game_.popups.getScene(popup_name::message)) apprequests_.clear();
 }
 
 void map_mail::clear() {

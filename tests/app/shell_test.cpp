@@ -27,14 +27,23 @@ TEST(console, answers_its_words_and_ignores_the_rest) {
       {"nonsense", ""},
       {"lrf_x", ""},
       {"lrf-30", ""},
+      {"lrf_1.5", "set lives refill time to 2 seconds."},
       {"lrf_30", "set lives refill time to 30 seconds."},
       {"lrf_0", "the refill time must be more than 0 seconds."},
-      {"ntt_1.5", "Use 1.5 second(s) instead of a day."},
+      {"ntt_1.5", "Use 2 second(s) instead of a day."},
+      {"ntt_0.4", "Use 1 second(s) instead of a day."},
       {"showsc", "show star count in game scene."},
       {"showfbuid", "you are not connect to facebook."},
+      {"unlock_2.5", "1~2 unlocked."},
       {"unlock_5", "1~5 unlocked."},
   };
   for (const auto& [word, answer] : cases) EXPECT_EQ(say(rig, word), answer) << word;
+  std::vector<std::int64_t> reminders;
+  reminders.reserve(rig.notifications.pending.size());
+  for (const auto& [id, reminder] : rig.notifications.pending) {
+    reminders.push_back(reminder.in_seconds.value_or(0));
+  }
+  EXPECT_THAT(reminders, testing::UnorderedElementsAre(2, 4, 8));
   EXPECT_TRUE(rig.game().info.config.game__show_star_count);
   EXPECT_FALSE(rig.game().levels.get_level_locked(5));
   EXPECT_TRUE(rig.game().levels.get_level_locked(6));

@@ -95,6 +95,15 @@ TEST(connecting, puts_the_friends_on_the_map_and_disconnecting_takes_them_off) {
   EXPECT_FALSE(rig.shows("lay_mail"));
 }
 
+TEST(connecting, stands_the_friends_in_the_order_of_the_friends_list) {
+  online_rig rig;
+  rig.server.set_score("2", "level", 4);
+  rig.server.set_score("3", "level", 6);
+  for (const char* id : {"1", "2", "3"}) rig.give_picture(id);
+  rig.connect_on_map(3);
+  EXPECT_THAT(pictured_levels(rig), ElementsAre(4, 6, 3)) << "Ada before Ben, and the player in front";
+}
+
 // Progress
 
 TEST(progress, is_pulled_from_the_store_even_in_the_middle_of_a_walk) {
@@ -337,6 +346,40 @@ TEST_F(inbox, accepts_all_at_once_and_no_life_twice) {
   rig->tap("btn_mail");
   rig->wait(1s);
   EXPECT_EQ(rig->top_popup(), popup_name::facebook_conn_fail);
+}
+
+TEST_F(inbox, accepting_all_keeps_the_asks_listed_until_the_network_has_deleted_them) {
+  const std::size_t deletions = rig.social.count("DELETE /");
+  rig.social.hold = true;
+  rig->tap("btn_acc_all");
+  rig.social.release_first();
+  EXPECT_THAT(recipients(rig), ElementsAre("2"));
+  EXPECT_FALSE(rig.shows("grp_mask")) << "the dialog has answered";
+  EXPECT_EQ(rig->text_of("lbl_subtitle"), "You have 3 messages.");
+  EXPECT_EQ(rig.social.count("DELETE /"), deletions + 2) << "the gifts and the asks";
+  rig->tap("btn_askfor");
+  EXPECT_EQ(rig.social.count("dialog apprequests"), 1) << "an ask that was answered is not answered again";
+
+  rig.social.release();
+  EXPECT_EQ(rig->text_of("lbl_subtitle"), "You have 0 message.");
+  EXPECT_THAT(rig.social.inbox, IsEmpty());
+}
+
+TEST_F(inbox, that_is_open_already_leaves_the_maps_requests_to_it) {
+  rig->wait(5s);
+  rig.host().suspend();
+  rig.runtime().notify({platform::system_event_type::open, "fb77://authorize/#request"});
+  rig.host().resume();
+  rig.settle();
+  EXPECT_THAT(rig.error_lines, ElementsAre(testing::HasSubstr("popup scene already exists pop_message")));
+  rig.error_lines.clear();
+
+  rig.social.hold = true;
+  rig->tap("btn_close");
+  rig->wait_for_no_popup();
+  rig->tap("btn_mail");
+  rig->wait(1s);
+  EXPECT_EQ(rig->top_popup(), popup_name::message) << "the map still had its requests";
 }
 
 TEST_F(inbox, opens_by_itself_when_a_friends_link_brings_the_game_back) {

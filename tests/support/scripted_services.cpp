@@ -33,6 +33,13 @@ void scripted_social::release() {
   }
 }
 
+void scripted_social::release_first() {
+  if (held_.empty()) return;
+  const answer first = std::move(held_.front());
+  held_.erase(held_.begin());
+  if (first.life.alive()) first.hear(first.event);
+}
+
 std::size_t scripted_social::count(const std::string& what) const {
   return std::ranges::count(calls, what, &call::what);
 }

@@ -35,6 +35,8 @@ public:
   void add_request(const std::string& id, const std::string& action_type, const std::string& from_id);
   /// Delivers the held answers, and those that they lead to, the latest first.
   void release();
+  /// Delivers the earliest held answer alone; what it leads to is held while `hold` is set.
+  void release_first();
   std::size_t count(const std::string& what) const;
 
   void login(const std::string& app_id, const std::vector<std::string>& permissions, platform::tie life,

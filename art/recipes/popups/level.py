@@ -32,7 +32,7 @@ def _start(kit):
 
 def _won(kit):
     _with_friends(kit, "ccb/pop_game_level_clear.tui",
-                  kit.showpiece(y=156), star_row(kit, visible=False, at=(0, 142)),
+                  kit.stage_badge(), kit.showpiece(y=156), star_row(kit, visible=False, at=(0, 142)),
                   kit.well(400, 72, at=(0, 286)), kit.figure("", 38, GOLD, id="lbl_score", at=(0, 284)),
                   kit.main_button("btn_next", "Next", 418),
                   kit.side_button("btn_map", "Map", (-116, 520)), kit.side_button("btn_restart", "Restart", (116, 520)),
@@ -43,7 +43,8 @@ def _lost(kit):
     quit_note = kit.paragraph("You left this level.\nIt will wait for you!", 290, id="lbl_pressed_quit_btn",
                               visible=False)
     _with_friends(kit, "ccb/pop_game_level_failed.tui",
-                  kit.icon("cracked-heart", 84, at=(0, 112)), kit.ink("Not this time...", 32, at=(0, 182)),
+                  kit.stage_badge(), kit.icon("cracked-heart", 84, at=(0, 112)),
+                  kit.ink("Not this time...", 32, at=(0, 182)),
                   _goal_tray(kit, 290), challenge_view(kit.res, at=(0, 290)), quit_note,
                   kit.main_button("btn_restart", "Try again", 466), height=544, paper_end=394, mood="sad")
 
@@ -53,7 +54,8 @@ def _out_of_moves(kit):
                       kit.figure("15", 28, id="lbl_time", at=(14, -1)),
                       at=(8, 340))
     kit.dialog("ccb/pop_level_outofmoves.tui",
-               kit.ink("Still to collect", 30, at=(0, 104)), _goal_tray(kit, 214), challenge_view(kit.res, at=(0, 214)),
+               kit.stage_badge(), kit.ink("Still to collect", 30, at=(0, 104)), _goal_tray(kit, 214),
+               challenge_view(kit.res, at=(0, 214)),
                countdown, kit.price_button("btn_playon", "+5 moves", 10, 456),
                kit.side_button("btn_giveup", "Give up", (0, 558)),
                title="Out of moves!", height=622, paper_end=386, mood="sad")

@@ -69,6 +69,13 @@ class DialogKit(Kit):
         return group(self.well(170, 44), self.icon("coin", 50, at=(-78, 0)),
                      self.figure("0", 26, id="lbl_gold", at=(14, -1)), at=(0, y))
 
+    def stage_badge(self):
+        """The rosette of the level's stage, which the game fills in and pops in. It sits in the top left corner,
+        across from the close button."""
+        rosette = self.shape("stage_badge", 112, 144, svg.use("stage-badge", y=0))
+        return group(rosette, self.title("", 28, "#5a2c10", id="lbl_stage", at=(0, -1)), id="grp_stage",
+                     at=(-250, -30))
+
     def showpiece(self, *content, y):
         """Things set in a pool of light on the paper."""
         glow = self.shape("glow", 120, 120, svg.tag("circle", r=60, fill="url(#g-glow)"), scale=(3.2, 1.6))

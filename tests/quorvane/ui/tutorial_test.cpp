@@ -87,6 +87,9 @@ TEST_P(tutorials, run_from_the_first_step_to_the_last) {
   EXPECT_FALSE(game_takes_touches());
   rig.advance(400ms);
   EXPECT_EQ(overlay.tui_all("root").position(), (point{300, 810}));
+  tap(overlay.tui_all("btn_action"));
+  rig.advance(300ms);
+  EXPECT_TRUE(overlay.tui_all("root")) << "a pointer's button leads nowhere";
   rig.host().tap(booster);
   rig.advance(300ms);
 

@@ -130,21 +130,29 @@ void mod_tutorial::fill_step(const tutorial_step& step, display_object& mask) {
   mask.on_tap([](const platform::tap_event&) { return true; });
 
   if (step.tip) show_tip(*step.tip);
-  if (step.tip_button) fade_in(place(*step.tip_button, {.protectedms = tip_button_protection}));
-  for (const tutorial_item& pointer : step.pointers) place(pointer, {.auto_play = forever});
+  if (step.tip_button) {
+    fade_in(place(*step.tip_button, {.protectedms = tip_button_protection}, ok_listener(*step.tip_button)));
+  }
+  // A pointer only shows the way: a button in its layout leads nowhere.
+  for (const tutorial_item& pointer : step.pointers) {
+    place(pointer, {.auto_play = forever}, [](const tui_event&) { return false; });
+  }
   for (const tutorial_action& action : step.actions) {
     actions_rt_.push_back({&action, resolve(action.begin), resolve(action.end)});
   }
 }
 
-tui_node mod_tutorial::place(const tutorial_item& item, const tui_options& options) {
+tui_listener mod_tutorial::ok_listener(const tutorial_item& item) {
   // The button of a step that is fading out must not skip the next one.
-  auto listener = [this, &item, layer = group_.get()](const tui_event& event) {
+  return [this, &item, layer = group_.get()](const tui_event& event) {
     if (!event.ended()) return false;
     if (!item.btn_sound.empty()) tui_.core().audio.playSound(item.btn_sound);
     if (event.id() == "btn_action" && layer == group_.get()) click_ok();
     return false;
   };
+}
+
+tui_node mod_tutorial::place(const tutorial_item& item, const tui_options& options, tui_listener listener) {
   tui_node layout = tui_.loadtui(group_, item.tui, std::move(listener), options);
   layout.set_position(get_anchor_info(or_steps_own(item.anchor_id)).center() + item.pos);
   if (layout) layout->rotation += item.rotation;
@@ -152,7 +160,7 @@ tui_node mod_tutorial::place(const tutorial_item& item, const tui_options& optio
 }
 
 void mod_tutorial::show_tip(const tutorial_tip& tip) {
-  const tui_node layout = place(tip.item, {.protectedms = tip_protection});
+  const tui_node layout = place(tip.item, {.protectedms = tip_protection}, ok_listener(tip.item));
   if (!tip.pop_sound.empty()) tui_.core().audio.playSound(tip.pop_sound);
   if (tip.scale_font) layout.tui_all("lbl_tip").set_scale(*tip.scale_font);
   layout.set_child_text("lbl_tip", tip.txt);

@@ -84,7 +84,9 @@ private:
   bool is_abandoned() const { return !params_.root_obj || !params_.owner.alive(); }
   void finish();
   void fill_step(const tutorial_step& step, platform::display_object& mask);
-  tui_node place(const tutorial_item& item, const tui_options& options);
+  /// Plays the item's sound at every release, and takes its `btn_action` for OK.
+  tui_listener ok_listener(const tutorial_item& item);
+  tui_node place(const tutorial_item& item, const tui_options& options, tui_listener listener);
   void show_tip(const tutorial_tip& tip);
   std::string_view or_steps_own(std::string_view anchor_id) const;
   bool on_mask_touch(const platform::touch_event& touch);
