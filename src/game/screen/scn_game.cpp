@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::string_view music = "gameplay_bg";
 constexpr float pressed_booster_scale = 1.2F;
+constexpr platform::milliseconds map_entry_time{100};
 
 }  // namespace
 
@@ -89,7 +90,7 @@ void scn_game::zoomontouch(const quorvane::tui_event& event) const {
 
 std::function<void()> scn_game::action_of(std::string_view id) {
   if (id == "btn_pause") return [this] { pause(); };
-  if (id == "btn_back") return [this] { context_.shell.travel_to_map({}); };
+  if (id == "btn_back") return [this] { leave_for_map(); };
   if (id == "btn_settings") return [this] { change_settings(); };
   if (id == "btn_boost_arrow" || id == "boost_plus_arrow") return [this] { use_boost(boost::arrow); };
   if (id == "btn_boost_enchanter" || id == "boost_plus_enchanter") {
@@ -113,6 +114,10 @@ void scn_game::goBack() {
   } else {
     ask_to_quit();
   }
+}
+
+void scn_game::leave_for_map() {
+  context_.shell.travel_to(app::scene_name::map, {.time = map_entry_time, .params = app::map_entry_params{}});
 }
 
 void scn_game::pause() {

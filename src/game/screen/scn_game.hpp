@@ -63,6 +63,7 @@ private:
   void zoomontouch(const quorvane::tui_event& event) const;
   /// Empty for a control that does nothing.
   std::function<void()> action_of(std::string_view id);
+  void leave_for_map();
   void pause();
   void change_settings();
   void use_boost(boost kind);

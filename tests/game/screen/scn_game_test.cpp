@@ -187,6 +187,18 @@ TEST(scn_game, an_unreadable_level_leads_back_to_the_map_and_costs_no_life) {
   EXPECT_THAT(std::exchange(rig.error_lines, {}), testing::Contains(testing::HasSubstr("level_1.jsn")));
 }
 
+TEST(scn_game, the_drawers_map_button_leads_to_the_map_which_enters_100_ms_after_it_appears) {
+  level_rig rig;
+  rig.begin();
+  rig->tap("btn_settings");
+  rig->tap("btn_back");
+  rig->wait_until("the map", [&] { return rig->scene_name() == app::scene_name::map; });
+  rig->wait(50ms);
+  EXPECT_TRUE(rig.runtime().scenes.is_changing());
+  rig->wait(100ms);
+  EXPECT_FALSE(rig.runtime().scenes.is_changing());
+}
+
 TEST(scn_game, leaving_at_any_moment_leaves_nothing_running) {
   level_rig rig;
   const auto what_runs_after_leaving = [&] {
