@@ -29,6 +29,7 @@ void scn_game::on_will_enter(const platform::scene_event& event) {
   const auto entry = app::record_of<app::game_entry_params>(event);
   game_params_.level = entry.level.value_or(context_.levels.get_current_levelid());
   game_params_.is_restart = entry.is_restart;
+  spent_life_ = entry.spent_life;
   context_.shell.load_level();
 }
 
@@ -60,7 +61,7 @@ void scn_game::remove_controller() {
 
 void scn_game::give_up_unreadable_level() {
   layout().set_visible(false);
-  context_.lives.add_lives(1);
+  if (std::exchange(spent_life_, false)) context_.lives.add_lives(1);
   context_.core.alerts.showAlert({.title = context_.lang.getString("setLevel", game_params_.level),
                                   .message = context_.lang.getString("txt_level_unreadable"),
                                   .buttons = {"OK"}},

@@ -1,5 +1,8 @@
 // A level from its banner to its end, and the controls around the board.
+#include <fmt/format.h>
+
 #include "game/screen/level_rig.hpp"
+#include "game_support/shell_rig.hpp"
 
 namespace game {
 namespace {
@@ -172,19 +175,40 @@ TEST(scn_game, only_an_unused_gift_of_this_load_is_held_back_during_a_suspend) {
   EXPECT_THAT(through_a_suspend(boost::arrow), testing::ElementsAre(2, 2, 2));
 }
 
-TEST(scn_game, an_unreadable_level_leads_back_to_the_map_and_costs_no_life) {
-  level_rig rig;
-  rig.override_resource("level/level_1.jsn", R"({"rows": 9})");
-  const int lives = rig.game().lives.get_lives();
-  rig.game().lives.consume_lives();
+TEST(scn_game, an_unreadable_level_leads_back_to_the_map_and_gives_back_only_a_life_that_its_start_took) {
+  enum class way { maps_play, main_menus_play, without_a_life };
+  const struct {
+    way start;
+    int level, lives;
+    const char* name;
+  } starts[] = {{way::maps_play, 2, 3, "the map's Play"},
+                {way::main_menus_play, 1, 3, "the main menu's Play"},
+                {way::main_menus_play, 1, 0, "the main menu's Play with no life"},
+                {way::without_a_life, 2, 3, "a start that takes no life"}};
+  for (const auto& each : starts) {
+    support::shell_rig rig;
+    rig.override_resource(fmt::format("level/level_{}.jsn", each.level), R"({"rows": 9})");
+    rig.spend_lives_down_to(each.lives);
+    if (each.start == way::maps_play) {
+      rig.open_map_at(each.level);
+      rig.open_level(each.level);
+      rig->tap("btn_play");
+    } else if (each.start == way::main_menus_play) {
+      rig->wait_for_scene(app::scene_name::map);
+      rig->tap("btn_play");
+    } else {
+      rig->start_level(each.level);
+    }
+    rig->wait_for_scene(rig.game().shell.game_scene_name());
+    rig->wait(500ms);
+    rig->tap("alert_button_1");
 
-  rig->start_level(1);
-  rig->wait(500ms);
-  rig->tap("alert_button_1");
-
-  rig->wait_for_scene(app::scene_name::map);
-  EXPECT_EQ(rig.game().lives.get_lives(), lives);
-  EXPECT_THAT(std::exchange(rig.error_lines, {}), testing::Contains(testing::HasSubstr("level_1.jsn")));
+    rig->wait_for_scene(app::scene_name::map);
+    EXPECT_EQ(rig.lives(), each.lives) << each.name;
+    EXPECT_THAT(std::exchange(rig.error_lines, {}),
+                testing::Contains(testing::HasSubstr(fmt::format("level_{}.jsn", each.level))))
+        << each.name;
+  }
 }
 
 TEST(scn_game, the_drawers_map_button_leads_to_the_map_which_enters_100_ms_after_it_appears) {
