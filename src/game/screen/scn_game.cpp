@@ -196,7 +196,10 @@ void scn_game::quorvaneEvent(const quorvane::framework_event& event) {
 }
 
 void scn_game::sys_suspend() {
-  if (obj_game_) gift_.take_back();
+  if (!obj_game_) return;
+  gift_.take_back();
+  // The app may not come back: a level that the rules have declared won is booked now, bonus or not.
+  if (const auto win = obj_game_->win_so_far()) context_.shell.book_win(*win);
 }
 
 void scn_game::sys_resume() {
