@@ -62,6 +62,8 @@ struct game_entry_params {
   /// Without one, the current level.
   std::optional<int> level;
   bool is_restart = false;
+  /// The way in has taken a life.
+  bool spent_life = false;
 };
 
 // Popups

@@ -18,9 +18,21 @@ struct shell_event {
   bool need_update_hint = false;
 };
 
+/// What a win of one play of a level has put in the saves so far.
+struct booked_win {
+  int level = 0;
+  /// The level counted as cleared before this play.
+  bool was_cleared = false;
+  int stars = 0;
+  int score = 0;
+};
+
 class game_scene : public platform::scene {
 public:
   using scene::scene;
+
+  /// Kept by the shell, which books a win once for each entry of this scene.
+  std::optional<booked_win> booked;
 
   /// Routes the shell's event to the operations below.
   void tessaruneEvent(const shell_event& event);

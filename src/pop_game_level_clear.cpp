@@ -40,13 +40,8 @@ void pop_game_level_clear::on_create(const platform::scene_event& event) {
 }
 
 void pop_game_level_clear::book_win() {
-  is_first_clear_ = !game_.levels.get_level_clear(gamelevel_);
-  // The luck value only answers a win that has not been stored yet.
-  game_.fortune.level_clear(gamelevel_);
-  game_.levels.set_level_clear(gamelevel_, result_.stars);
-  game_.lives.add_lives(1);
-  game_.info.set_level_score(gamelevel_, result_.score);
-  if (is_first_clear_) game_.facebook.set_score("level", gamelevel_, true);
+  // A suspend during the bonus may have booked this win already.
+  is_first_clear_ = !game_.shell.book_win(result_);
 }
 
 void pop_game_level_clear::show_result() {

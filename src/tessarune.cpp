@@ -108,6 +108,31 @@ void tessarune::level_clear(level_result result, std::optional<int> level) const
   });
 }
 
+bool tessarune::book_win(const level_result& result) const {
+  game_scene* play = current_game_scene();
+  std::optional<booked_win> unkept;
+  std::optional<booked_win>& booked = play ? play->booked : unkept;
+  if (booked && booked->level == result.level) {
+    if (result.stars > booked->stars) game_.levels.set_level_stars(result.level, result.stars);
+    if (result.score > booked->score) game_.info.set_level_score(result.level, result.score);
+    booked->stars = std::max(booked->stars, result.stars);
+    booked->score = std::max(booked->score, result.score);
+    return booked->was_cleared;
+  }
+
+  booked = {.level = result.level,
+            .was_cleared = game_.levels.get_level_clear(result.level),
+            .stars = result.stars,
+            .score = result.score};
+  // The luck only answers a win that has not been stored yet.
+  game_.fortune.level_clear(result.level);
+  game_.levels.set_level_clear(result.level, result.stars);
+  game_.lives.add_lives(1);
+  game_.info.set_level_score(result.level, result.score);
+  if (!booked->was_cleared) game_.facebook.set_score("level", result.level, true);
+  return booked->was_cleared;
+}
+
 void tessarune::level_failed(fail_data failure, std::optional<int> level) const {
   dispatch_event_to_all_scene_and_popup({.phase = phase::level_failed});
   show_popup_at_once(

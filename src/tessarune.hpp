@@ -64,6 +64,10 @@ public:
   void dispatch_event_to_all_scene_and_popup(const shell_event& event) const;
   void load_level() const;
   void level_clear(level_result result, std::optional<int> level = std::nullopt) const;
+  /// Puts a win in the saves: the clear and its stars, the best score, a life given back, the luck and the
+  /// social progress. Booked again within the same play, only a better result is stored: the life, the luck
+  /// and the progress come once. True when the level was cleared before this play.
+  bool book_win(const level_result& result) const;
   void level_failed(fail_data failure, std::optional<int> level = std::nullopt) const;
   void clicked_paused_button(game::collection_map collection_data = {}) const;
   void clicked_resume_button(quorvane::dlgScene* popup = nullptr) const;

@@ -59,8 +59,8 @@ void scn_map::play() {
   if (!trail_) {
     // The first level starts even without a life to spend.
     game_.levels.set_current_levelid(1);
-    game_.lives.consume_lives();
-    game_.shell.travel_to_level({.level = 1});
+    const bool spent_life = game_.lives.consume_lives();
+    game_.shell.travel_to_level({.level = 1, .spent_life = spent_life});
     return;
   }
 

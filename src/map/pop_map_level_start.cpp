@@ -46,7 +46,7 @@ void pop_map_level_start::on_press(std::string_view id) {
 
 void pop_map_level_start::play() {
   if (game_.lives.consume_lives()) {
-    game_.shell.travel_to_level({.level = gamelevel_, .is_restart = params_.is_restart});
+    game_.shell.travel_to_level({.level = gamelevel_, .is_restart = params_.is_restart, .spent_life = true});
     close();
     return;
   }

@@ -214,9 +214,21 @@ void cls_game::show_outofmoves() {
 }
 
 void cls_game::finish_won_level() {
+  const app::level_result result = result_with_moves_left();
+  curr_score_ = result.score;
+  context_.shell.level_clear(result, params_.level);
+}
+
+std::optional<app::level_result> cls_game::win_so_far() const {
+  if (obj_m3_gamecore_.level_status() != play_status::success) return {};
+  return result_with_moves_left();
+}
+
+app::level_result cls_game::result_with_moves_left() const {
   const stars_and_score result = obj_m3_gamecore_.get_levelstars_and_score(true);
-  curr_score_ = static_cast<int>(std::min<std::int64_t>(result.score, std::numeric_limits<int>::max()));
-  context_.shell.level_clear({.stars = result.stars, .score = curr_score_}, params_.level);
+  return {.stars = result.stars,
+          .score = static_cast<int>(std::min<std::int64_t>(result.score, std::numeric_limits<int>::max())),
+          .level = params_.level};
 }
 
 void cls_game::click_quit() const {

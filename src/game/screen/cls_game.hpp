@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "entry_records.hpp"
 #include "game/info_game.hpp"
 #include "game/screen/view/cls_m3_game_view.hpp"
 
@@ -44,6 +45,8 @@ public:
   double get_level_difficult_num() const { return get_fortune(); }
   static std::string get_level_answer() { return {}; }
   int get_game_stars() const { return obj_m3_gamecore_.get_levelstars_and_score(false).stars; }
+  /// Once the rules have declared the level won: the win as it stands, which the bonus may still raise.
+  std::optional<app::level_result> win_so_far() const;
   double get_fortune() const { return obj_m3_gamecore_.fortune(); }
   void set_fortune(double fortune) { obj_m3_gamecore_.set_fortune(fortune); }
 
@@ -65,6 +68,7 @@ private:
   void ani_callback();
   void show_outofmoves();
   void finish_won_level();
+  app::level_result result_with_moves_left() const;
 
   const app::context& context_;
   game_params params_;

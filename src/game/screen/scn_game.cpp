@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::string_view music = "gameplay_bg";
 constexpr float pressed_booster_scale = 1.2F;
+constexpr platform::milliseconds map_entry_time{100};
 
 }  // namespace
 
@@ -28,6 +29,7 @@ void scn_game::on_will_enter(const platform::scene_event& event) {
   const auto entry = app::record_of<app::game_entry_params>(event);
   game_params_.level = entry.level.value_or(context_.levels.get_current_levelid());
   game_params_.is_restart = entry.is_restart;
+  spent_life_ = entry.spent_life;
   context_.shell.load_level();
 }
 
@@ -59,7 +61,7 @@ void scn_game::remove_controller() {
 
 void scn_game::give_up_unreadable_level() {
   layout().set_visible(false);
-  context_.lives.add_lives(1);
+  if (std::exchange(spent_life_, false)) context_.lives.add_lives(1);
   context_.core.alerts.showAlert({.title = context_.lang.getString("setLevel", game_params_.level),
                                   .message = context_.lang.getString("txt_level_unreadable"),
                                   .buttons = {"OK"}},
@@ -89,7 +91,7 @@ void scn_game::zoomontouch(const quorvane::tui_event& event) const {
 
 std::function<void()> scn_game::action_of(std::string_view id) {
   if (id == "btn_pause") return [this] { pause(); };
-  if (id == "btn_back") return [this] { context_.shell.travel_to_map({}); };
+  if (id == "btn_back") return [this] { leave_for_map(); };
   if (id == "btn_settings") return [this] { change_settings(); };
   if (id == "btn_boost_arrow" || id == "boost_plus_arrow") return [this] { use_boost(boost::arrow); };
   if (id == "btn_boost_enchanter" || id == "boost_plus_enchanter") {
@@ -113,6 +115,10 @@ void scn_game::goBack() {
   } else {
     ask_to_quit();
   }
+}
+
+void scn_game::leave_for_map() {
+  context_.shell.travel_to(app::scene_name::map, {.time = map_entry_time, .params = app::map_entry_params{}});
 }
 
 void scn_game::pause() {
@@ -190,7 +196,10 @@ void scn_game::quorvaneEvent(const quorvane::framework_event& event) {
 }
 
 void scn_game::sys_suspend() {
-  if (obj_game_) gift_.take_back();
+  if (!obj_game_) return;
+  gift_.take_back();
+  // The app may not come back: a level that the rules have declared won is booked now, bonus or not.
+  if (const auto win = obj_game_->win_so_far()) context_.shell.book_win(*win);
 }
 
 void scn_game::sys_resume() {

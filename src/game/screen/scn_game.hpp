@@ -63,6 +63,7 @@ private:
   void zoomontouch(const quorvane::tui_event& event) const;
   /// Empty for a control that does nothing.
   std::function<void()> action_of(std::string_view id);
+  void leave_for_map();
   void pause();
   void change_settings();
   void use_boost(boost kind);
@@ -74,6 +75,8 @@ private:
   intro_gift gift_;
   app::settings_drawer settings_;
   bool is_paused_ = false;
+  /// This entry has taken a life, which an unreadable level gives back.
+  bool spent_life_ = false;
   /// The out-of-moves popup, whose countdown waits while the points shop is open above it.
   platform::handle<app::game_popup> function_overlay_;
 };

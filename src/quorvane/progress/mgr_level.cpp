@@ -116,6 +116,13 @@ bool mgr_level::set_level_clear(optional_id level, int stars) {
   return is_last;
 }
 
+void mgr_level::set_level_stars(optional_id level, int stars) {
+  level_info* won = level_to_change(level);
+  if (!won || won->star >= std::min(stars, most_stars)) return;
+  won->star = std::min(stars, most_stars);
+  save();
+}
+
 void mgr_level::set_params(const json_value::fields& values) {
   table_copy(values, cfg_.params);
 }

@@ -76,6 +76,8 @@ public:
   void set_all_unlock();
   /// Records a win, keeps the best stars and unlocks the next level. True when it was the last one.
   bool set_level_clear(optional_id level, int stars);
+  /// Keeps the better of the stored stars and these, for a win that is recorded already.
+  void set_level_stars(optional_id level, int stars);
   void set_params(const json_value::fields& values);
 
   // Bookkeeping

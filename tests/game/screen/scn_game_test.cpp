@@ -1,5 +1,8 @@
 // A level from its banner to its end, and the controls around the board.
+#include <fmt/format.h>
+
 #include "game/screen/level_rig.hpp"
+#include "game_support/shell_rig.hpp"
 
 namespace game {
 namespace {
@@ -172,19 +175,155 @@ TEST(scn_game, only_an_unused_gift_of_this_load_is_held_back_during_a_suspend) {
   EXPECT_THAT(through_a_suspend(boost::arrow), testing::ElementsAre(2, 2, 2));
 }
 
-TEST(scn_game, an_unreadable_level_leads_back_to_the_map_and_costs_no_life) {
+TEST(scn_game, an_unreadable_level_leads_back_to_the_map_and_gives_back_only_a_life_that_its_start_took) {
+  enum class way { maps_play, main_menus_play, without_a_life };
+  const struct {
+    way start;
+    int level, lives;
+    const char* name;
+  } starts[] = {{way::maps_play, 2, 3, "the map's Play"},
+                {way::main_menus_play, 1, 3, "the main menu's Play"},
+                {way::main_menus_play, 1, 0, "the main menu's Play with no life"},
+                {way::without_a_life, 2, 3, "a start that takes no life"}};
+  for (const auto& each : starts) {
+    support::shell_rig rig;
+    rig.override_resource(fmt::format("level/level_{}.jsn", each.level), R"({"rows": 9})");
+    rig.spend_lives_down_to(each.lives);
+    if (each.start == way::maps_play) {
+      rig.open_map_at(each.level);
+      rig.open_level(each.level);
+      rig->tap("btn_play");
+    } else if (each.start == way::main_menus_play) {
+      rig->wait_for_scene(app::scene_name::map);
+      rig->tap("btn_play");
+    } else {
+      rig->start_level(each.level);
+    }
+    rig->wait_for_scene(rig.game().shell.game_scene_name());
+    rig->wait(500ms);
+    rig->tap("alert_button_1");
+
+    rig->wait_for_scene(app::scene_name::map);
+    EXPECT_EQ(rig.lives(), each.lives) << each.name;
+    EXPECT_THAT(std::exchange(rig.error_lines, {}),
+                testing::Contains(testing::HasSubstr(fmt::format("level_{}.jsn", each.level))))
+        << each.name;
+  }
+}
+
+TEST(scn_game, the_drawers_map_button_leads_to_the_map_which_enters_100_ms_after_it_appears) {
   level_rig rig;
-  rig.override_resource("level/level_1.jsn", R"({"rows": 9})");
-  const int lives = rig.game().lives.get_lives();
+  rig.begin();
+  rig->tap("btn_settings");
+  rig->tap("btn_back");
+  rig->wait_until("the map", [&] { return rig->scene_name() == app::scene_name::map; });
+  rig->wait(50ms);
+  EXPECT_TRUE(rig.runtime().scenes.is_changing());
+  rig->wait(100ms);
+  EXPECT_FALSE(rig.runtime().scenes.is_changing());
+}
+
+/// Suspends the app while the level's end plays, once the moment has come.
+void suspend_at(level_rig& rig, const std::string& sound) {
+  rig.begin(won_by_one_swap(4));
+  rig->swipe({3, 3}, {3, 4});
+  rig->wait_until(sound, [&] { return rig.times_played(sound) > 0; });
+  rig.host().suspend();
+}
+
+struct booked_state {
+  bool cleared, next_unlocked;
+  int stars, score, lives, completions;
+  double fortune;
+
+  friend bool operator==(const booked_state&, const booked_state&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const booked_state& state) {
+    return out << fmt::format(
+               "cleared {}, next unlocked {}, stars {}, score {}, lives {}, completions {}, luck {}",
+               state.cleared, state.next_unlocked, state.stars, state.score, state.lives, state.completions,
+               state.fortune);
+  }
+};
+
+booked_state saved_state(const level_rig& rig) {
+  const app::context& game = rig.game();
+  constexpr int level = level_rig::plain_number;
+  return {.cleared = game.levels.get_level_clear(level),
+          .next_unlocked = !game.levels.get_level_locked(level + 1),
+          .stars = game.levels.get_level_star_count(level),
+          .score = static_cast<int>(game.info.get_level_score(level)),
+          .lives = game.lives.get_lives(),
+          .completions = game.core.data.get_sub(quorvane::category::sys, "timesoflevel", "150").int_or(0),
+          .fortune = game.fortune.fortune()};
+}
+
+/// Three failures leave the luck at 90, and a first clear takes 60 of it.
+void lose_three_lives_and_gain_luck(level_rig& rig) {
   rig.game().lives.consume_lives();
+  rig.game().lives.consume_lives();
+  for (int failure = 0; failure < 3; ++failure) rig.game().fortune.level_failed(level_rig::plain_number);
+}
 
-  rig->start_level(1);
-  rig->wait(500ms);
-  rig->tap("alert_button_1");
+TEST(scn_game, a_win_is_booked_once_when_the_app_is_suspended_during_the_bonus_and_never_comes_back) {
+  level_rig rig;
+  lose_three_lives_and_gain_luck(rig);
+  suspend_at(rig, "moves_star_shoot");
+  const std::optional<app::level_result> win = rig.level().win_so_far();
+  ASSERT_TRUE(win);
 
+  rig.restart();
+  EXPECT_EQ(saved_state(rig), (booked_state{.cleared = true,
+                                            .next_unlocked = true,
+                                            .stars = win->stars,
+                                            .score = win->score,
+                                            .lives = 4,
+                                            .completions = 1,
+                                            .fortune = 30}));
+}
+
+TEST(scn_game, after_a_suspend_during_the_bonus_the_level_won_popup_gives_no_second_life_or_luck) {
+  level_rig rig;
+  lose_three_lives_and_gain_luck(rig);
+  suspend_at(rig, "success");
+  rig.host().resume();
+  rig->wait_for_popup(app::popup_name::level_clear);
+  rig.host().suspend();
+  rig.host().resume();
+
+  const app::level_result win = *rig.level().win_so_far();
+  EXPECT_EQ(saved_state(rig), (booked_state{.cleared = true,
+                                            .next_unlocked = true,
+                                            .stars = win.stars,
+                                            .score = win.score,
+                                            .lives = 4,
+                                            .completions = 1,
+                                            .fortune = 30}));
+  rig->wait(3s);
+  rig->tap("btn_next");
   rig->wait_for_scene(app::scene_name::map);
-  EXPECT_EQ(rig.game().lives.get_lives(), lives);
-  EXPECT_THAT(std::exchange(rig.error_lines, {}), testing::Contains(testing::HasSubstr("level_1.jsn")));
+  EXPECT_EQ(rig.game().levels.get_current_levelid(), level_rig::plain_number + 1) << "still a first clear";
+}
+
+TEST(scn_game, a_win_booked_again_in_the_same_play_stores_only_what_is_better) {
+  level_rig rig;
+  lose_three_lives_and_gain_luck(rig);
+  rig.begin();
+  constexpr int level = level_rig::plain_number;
+  EXPECT_FALSE(rig.game().shell.book_win({.stars = 1, .score = 900, .level = level}));
+  EXPECT_FALSE(rig.game().shell.book_win({.stars = 3, .score = 800, .level = level}));
+  EXPECT_FALSE(rig.game().shell.book_win({.stars = 2, .score = 1000, .level = level}));
+  EXPECT_EQ(saved_state(rig), (booked_state{.cleared = true,
+                                            .next_unlocked = true,
+                                            .stars = 3,
+                                            .score = 1000,
+                                            .lives = 4,
+                                            .completions = 1,
+                                            .fortune = 30}));
+
+  rig.begin();
+  EXPECT_TRUE(rig.game().shell.book_win({.stars = 1, .score = 10, .level = level})) << "a new play";
+  EXPECT_EQ(saved_state(rig).lives, 5);
+  EXPECT_EQ(saved_state(rig).completions, 2);
 }
 
 TEST(scn_game, leaving_at_any_moment_leaves_nothing_running) {
