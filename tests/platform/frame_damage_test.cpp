@@ -125,8 +125,12 @@ TEST(damage_regions, are_few_and_never_overlap_and_cover_every_box) {
             (std::vector<pixel_box>{{0, 0, 20, 20}, {300, 300, 310, 310}}));
 }
 
-TEST_F(frame_damage_of, a_kept_frame_drawn_in_regions_equals_the_whole_frame) {
-  support::kept_frame_check check(rig.host());
+/// Moves, turns, fades, reorders, removes and adds pieces, with a canvas and a hole in it, one frame each.
+void change_frame_by_frame(support::rig& rig) {
+  group& root = rig.root();
+  auto& ground = root.add<rectangle>(rig.stage().content_rect(), color{0.2F, 0.3F, 0.2F});
+  auto& far_away = root.add<rectangle>(rect{150, 150, 40, 40}, blue);
+  auto& piece = root.add<rectangle>(rect{20, 20, 10, 10}, red);
   auto& veil = root.add<canvas>(size{80, 80});
   veil.set_position({100, 60});
   veil.add<rectangle>(rect::around({}, {80, 80}), color{1, 0, 0, 0.5F});
@@ -156,8 +160,32 @@ TEST_F(frame_damage_of, a_kept_frame_drawn_in_regions_equals_the_whole_frame) {
     step();
     rig.host().frame();
   }
+}
+
+TEST(a_kept_frame, drawn_in_regions_equals_the_whole_frame) {
+  support::rig rig{{.content_size = {200, 200}}};
+  support::kept_frame_check check(rig.host());
+  change_frame_by_frame(rig);
   EXPECT_GE(check.partial_frames, 7);
-  EXPECT_TRUE(check.faults().empty()) << check.faults().front().frame;
+  for (const auto& fault : check.faults())
+    ADD_FAILURE() << "frame " << fault.frame << ": " << fault.pixels << " pixels, the first at " << fault.at.x
+                  << ", " << fault.at.y;
+}
+
+TEST(a_kept_back_buffer, drawn_in_regions_equals_the_whole_frame) {
+  // A window of the offscreen driver is kept as it is from frame to frame, as a desktop keeps a window's back
+  // buffer when EGL is asked to.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  sdl_graphics window(sdl_renderer::in_window("", {200, 200}));
+  window.renderer().start();
+  ASSERT_TRUE(window.renderer().keeps_back_buffer());
+  support::rig rig{{.content_size = {200, 200}, .graphics = &window}};
+  support::kept_frame_check check(rig.host());
+  change_frame_by_frame(rig);
+  EXPECT_GE(check.partial_frames, 7);
+  for (const auto& fault : check.faults())
+    ADD_FAILURE() << "frame " << fault.frame << ": " << fault.pixels << " pixels, the first at " << fault.at.x
+                  << ", " << fault.at.y;
 }
 
 }  // namespace

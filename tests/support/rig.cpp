@@ -30,6 +30,7 @@ void rig::start_host(std::int64_t epoch_seconds) {
       .device = options_.device,
       .seed = options_.seed,
       .epoch_seconds = epoch_seconds,
+      .graphics = options_.graphics,
       .audio = &audio,
       .http = options_.real_http ? nullptr : &http,
       .services = platform::outside_services{links, options_.social ? *options_.social : absent_.social,

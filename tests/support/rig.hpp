@@ -19,6 +19,8 @@ struct rig_options {
   std::uint64_t seed = 1;
   /// libcurl in place of the stand-in, for tests with a loopback server.
   bool real_http = false;
+  /// In place of the offscreen renderer, such as a window's. It must outlive the rig.
+  platform::graphics* graphics = nullptr;
 
   /// Without these the service is absent, as on the desktop. They must outlive the rig.
   platform::social_network* social = nullptr;

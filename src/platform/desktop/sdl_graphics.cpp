@@ -117,13 +117,13 @@ void sdl_graphics::upload(const draw_list& list) {
 
 void sdl_graphics::present(const draw_list& list, const frame_damage& damage, SDL_Point origin) {
   upload(list);
-  renderer().redraw(list, damage, [](texture& picture) { return ours(picture).get(); });
+  renderer().redraw(list, damage, origin, [](texture& picture) { return ours(picture).get(); });
   renderer().show_kept(origin);
 }
 
 bitmap sdl_graphics::redraw(const draw_list& list, const frame_damage& damage) {
   upload(list);
-  renderer().redraw(list, damage, [](texture& picture) { return ours(picture).get(); });
+  renderer().redraw(list, damage, {}, [](texture& picture) { return ours(picture).get(); });
   bitmap pixels = renderer().read_kept();
   unpremultiply(pixels);
   return pixels;

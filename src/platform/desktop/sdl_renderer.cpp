@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/desktop/preserved_swap.hpp"
 #include "platform/desktop/quiet_stderr.hpp"
 #include "platform/desktop/startup_error.hpp"
 
@@ -72,7 +73,16 @@ std::unique_ptr<sdl_renderer> sdl_renderer::in_window(const std::string& title, 
     throw startup_error("there is no display to open: neither X11 nor Wayland answers");
   }
   const pixel_size size = fitted_to_screen(wanted);
-  made->open(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // On X11 only EGL can promise to keep the back buffer between frames, which saves a copy of the screen in
+  // each. GLX serves where EGL does not.
+  constexpr Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  try {
+    made->open(title, size, flags);
+  } catch (const startup_error&) {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+    made->open(title, size, flags);
+  }
   SDL_SetWindowMinimumSize(made->window(), std::min(180, size.width), std::min(320, size.height));
   return made;
 }
@@ -81,6 +91,7 @@ std::unique_ptr<sdl_renderer> sdl_renderer::offscreen() {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   std::unique_ptr<sdl_renderer> made(new sdl_renderer);
+  made->is_offscreen_ = true;
   made->open("", {16, 16}, SDL_WINDOW_HIDDEN);  // only ever drawn to textures
   return made;
 }
@@ -103,6 +114,9 @@ void sdl_renderer::start() {
     if (name == "opengl" || name == "opengles2") renderer_.reset(SDL_CreateRenderer(window(), i, 0));
   }
   if (!renderer_) throw startup_error(std::string("OpenGL is not available: ") + SDL_GetError());
+  // A window of the offscreen driver is a pixel buffer, which a swap leaves as it is.
+  keeps_back_buffer_ = !is_offscreen_ && (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" ||
+                                          preserve_back_buffer());
 }
 
 pixel_size sdl_renderer::output_size() const {
@@ -132,6 +146,13 @@ SDL_Texture* sdl_renderer::layer(std::size_t depth, pixel_size size) {
     SDL_SetTextureScaleMode(layers_.back().get(), SDL_ScaleModeNearest);
   }
   return layers_[depth].get();
+}
+
+void sdl_renderer::draw_on(SDL_Texture* sheet) {
+  SDL_SetRenderTarget(renderer_.get(), sheet);
+  // The renderer keeps the scissor of the last target when the clip rectangle that follows is the same, and a
+  // window counts its rows from the other end.
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
 }
 
 void sdl_renderer::clear(const SDL_Rect* area, Uint8 alpha) {
@@ -172,7 +193,7 @@ void sdl_renderer::play(const draw_list& list, SDL_Texture* bottom, const textur
   for (const draw_command& command : list.commands) {
     if (command.type == draw_command::kind::begin_layer) {
       sheets.push_back(layer(sheets.size() - 1, list.size));
-      SDL_SetRenderTarget(renderer_.get(), sheets.back());
+      draw_on(sheets.back());
       if (const pixel_box area = clipped(command.clip, only); !area.empty()) {
         const SDL_Rect sheet_area = sdl_rect(area);
         clear(&sheet_area, 0);
@@ -180,7 +201,7 @@ void sdl_renderer::play(const draw_list& list, SDL_Texture* bottom, const textur
     } else if (command.type == draw_command::kind::end_layer) {
       SDL_Texture* finished = sheets.back();
       sheets.pop_back();
-      SDL_SetRenderTarget(renderer_.get(), sheets.back());
+      draw_on(sheets.back());
       draw_triangles(list, command, finished, only);
     } else if (SDL_Texture* source = command.source ? lookup(*command.source) : nullptr;
                source || !command.source) {
@@ -190,7 +211,7 @@ void sdl_renderer::play(const draw_list& list, SDL_Texture* bottom, const textur
 }
 
 void sdl_renderer::present(const draw_list& list, SDL_Point origin, const texture_lookup& lookup) {
-  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  draw_on(nullptr);
   const SDL_Rect viewport{origin.x, origin.y, list.size.width, list.size.height};
   SDL_RenderSetViewport(renderer_.get(), &viewport);
   clear(nullptr, 255);
@@ -200,11 +221,11 @@ void sdl_renderer::present(const draw_list& list, SDL_Point origin, const textur
 
 bitmap sdl_renderer::read_back(const draw_list& list, const texture_lookup& lookup) {
   const sdl_texture_ptr sheet = new_texture(list.size, SDL_TEXTUREACCESS_TARGET);
-  SDL_SetRenderTarget(renderer_.get(), sheet.get());
+  draw_on(sheet.get());
   clear(nullptr, 0);
   play(list, sheet.get(), lookup);
   bitmap pixels = read_pixels(list.size);
-  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  draw_on(nullptr);
   return pixels;
 }
 
@@ -214,48 +235,68 @@ bitmap sdl_renderer::read_pixels(pixel_size size) {
   return pixels;
 }
 
-void sdl_renderer::redraw(const draw_list& list, const frame_damage& damage, const texture_lookup& lookup) {
-  const bool is_whole = damage.whole || !kept_ || kept_size_ != list.size;
-  if (!kept_ || kept_size_ != list.size) {
-    kept_.reset();
-    kept_ = new_texture(list.size, SDL_TEXTUREACCESS_TARGET);
-    kept_size_ = list.size;
-    SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest);
-    SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+void sdl_renderer::redraw(const draw_list& list, const frame_damage& damage, SDL_Point origin,
+                          const texture_lookup& lookup) {
+  const bool is_whole = damage.whole || kept_size_ != list.size || kept_origin_.x != origin.x ||
+                        kept_origin_.y != origin.y || (!keeps_back_buffer_ && !kept_);
+  kept_size_ = list.size;
+  kept_origin_ = origin;
+  SDL_Texture* target = nullptr;
+  if (keeps_back_buffer_) {
+    draw_on(nullptr);
+    const SDL_Rect viewport{origin.x, origin.y, list.size.width, list.size.height};
+    SDL_RenderSetViewport(renderer_.get(), &viewport);
+  } else {
+    if (is_whole) {
+      kept_.reset();
+      kept_ = new_texture(list.size, SDL_TEXTUREACCESS_TARGET);
+      SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest);
+      SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+    }
+    target = kept_.get();
+    draw_on(target);
   }
-  SDL_SetRenderTarget(renderer_.get(), kept_.get());
+
   if (is_whole) {
-    clear(nullptr, 255);
-    play(list, kept_.get(), lookup);
+    clear(nullptr, 255);  // with the black bars beside a frame of another shape
+    play(list, target, lookup);
   }
   for (const pixel_box& region : is_whole ? std::span<const pixel_box>() : damage.regions) {
+    draw_on(target);
     const SDL_Rect area = sdl_rect(region);
-    SDL_SetRenderTarget(renderer_.get(), kept_.get());
     clear(&area, 255);
-    play(list, kept_.get(), lookup, &region);
+    play(list, target, lookup, &region);
   }
-  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  if (target) draw_on(nullptr);
 }
 
 void sdl_renderer::show_kept(SDL_Point origin) {
-  SDL_SetRenderTarget(renderer_.get(), nullptr);
-  SDL_RenderSetViewport(renderer_.get(), nullptr);
-  SDL_RenderSetClipRect(renderer_.get(), nullptr);
-  const pixel_size output = output_size();
-  const SDL_Rect shown{origin.x, origin.y, kept_size_.width, kept_size_.height};
-  // The black bars beside a frame of another shape; the back buffer holds nothing worth keeping.
-  if (!kept_ || shown.x > 0 || shown.y > 0 || shown.w < output.width || shown.h < output.height) {
-    clear(nullptr, 255);
+  if (!keeps_back_buffer_) {
+    draw_on(nullptr);
+    SDL_RenderSetViewport(renderer_.get(), nullptr);
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    const pixel_size output = output_size();
+    const SDL_Rect shown{origin.x, origin.y, kept_size_.width, kept_size_.height};
+    // The black bars beside a frame of another shape; the back buffer holds nothing worth keeping.
+    if (!kept_ || shown.x > 0 || shown.y > 0 || shown.w < output.width || shown.h < output.height) {
+      clear(nullptr, 255);
+    }
+    if (kept_) SDL_RenderCopy(renderer_.get(), kept_.get(), nullptr, &shown);
   }
-  if (kept_) SDL_RenderCopy(renderer_.get(), kept_.get(), nullptr, &shown);
   SDL_RenderPresent(renderer_.get());
 }
 
+void sdl_renderer::forget_kept() {
+  kept_.reset();
+  kept_size_ = {};
+}
+
 bitmap sdl_renderer::read_kept() {
-  if (!kept_) return {};
-  SDL_SetRenderTarget(renderer_.get(), kept_.get());
+  if (kept_size_ == pixel_size{}) return {};
+  // In the back buffer the viewport is still that of the kept frame.
+  draw_on(kept_.get());
   bitmap pixels = read_pixels(kept_size_);
-  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  draw_on(nullptr);
   return pixels;
 }
 

@@ -35,15 +35,19 @@ public:
   bitmap read_back(const draw_list& list, const texture_lookup& lookup);
 
   /// Draws the list over black into the frame that is kept from one frame to the next, within the damaged
-  /// regions only: the rest is as the last frame left it. A kept frame of another size, or none, is drawn
-  /// whole.
-  void redraw(const draw_list& list, const frame_damage& damage, const texture_lookup& lookup);
+  /// regions only: the rest is as the last frame left it. A kept frame of another size or place, or none, is
+  /// drawn whole. The kept frame is the window's back buffer where the window preserves it, with the list's
+  /// top-left corner at `origin`, and otherwise a texture of its own.
+  void redraw(const draw_list& list, const frame_damage& damage, SDL_Point origin,
+              const texture_lookup& lookup);
   /// Shows the kept frame with its top-left corner at that pixel of a black window.
   void show_kept(SDL_Point origin);
   /// The kept frame, premultiplied; nothing before the first redraw.
   bitmap read_kept();
   /// What the targets held is gone, as after the window's device was reset: the next redraw is whole.
-  void forget_kept() { kept_.reset(); }
+  void forget_kept();
+  /// The window shows its back buffer without losing it, so the kept frame needs no copy of its own.
+  bool keeps_back_buffer() const { return keeps_back_buffer_; }
 
 private:
   sdl_renderer();
@@ -57,6 +61,8 @@ private:
   void draw_triangles(const draw_list& list, const draw_command& command, SDL_Texture* source,
                       const pixel_box* only);
   bitmap read_pixels(pixel_size size);
+  /// Draws on the sheet from now on; null for the window.
+  void draw_on(SDL_Texture* sheet);
   void clear(const SDL_Rect* area, Uint8 alpha);
 
   sdl_subsystem video_;
@@ -64,8 +70,12 @@ private:
   renderer_ptr renderer_;
   std::vector<sdl_texture_ptr> layers_;
   pixel_size layer_size_;
+  bool is_offscreen_ = false;
+  bool keeps_back_buffer_ = false;
   sdl_texture_ptr kept_;
+  /// Of the kept frame, in either place; an empty size when there is none.
   pixel_size kept_size_;
+  SDL_Point kept_origin_{};
 };
 
 }  // namespace platform
