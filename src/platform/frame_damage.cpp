@@ -212,6 +212,21 @@ void join_close(std::vector<pixel_box>& boxes) {
   }
 }
 
+std::size_t count_same_commands(const draw_list& before, const draw_list& after) {
+  std::size_t same = 0;
+  for (; same < before.commands.size() && same < after.commands.size(); ++same) {
+    const draw_command& was = before.commands[same];
+    const draw_command& is = after.commands[same];
+    if (was.type != is.type || was.source != is.source || was.blend != is.blend || !(was.clip == is.clip) ||
+        was.count != is.count ||
+        !std::equal(before.vertices.begin() + was.first, before.vertices.begin() + was.first + was.count,
+                    after.vertices.begin() + is.first)) {
+      break;
+    }
+  }
+  return same;
+}
+
 }  // namespace
 
 pixel_box intersection(const pixel_box& a, const pixel_box& b) {
@@ -253,14 +268,26 @@ pixel_box pixels_around(const vertex* first, int count) {
           whole(std::ceil(bottom)) + 1};
 }
 
+draw_list first_commands(const draw_list& list, std::size_t count) {
+  draw_list first{.size = list.size};
+  first.commands.assign(list.commands.begin(), list.commands.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                                           count, list.commands.size())));
+  int vertices = 0;
+  for (const draw_command& command : first.commands)
+    vertices = std::max(vertices, command.first + command.count);
+  first.vertices.assign(list.vertices.begin(), list.vertices.begin() + vertices);
+  return first;
+}
+
 frame_damage damage_between(const draw_list& before, const draw_list& after) {
   if (before.size != after.size) return {.whole = true};
-  if (before == after) return {};
+  if (before == after) return {.same_commands = after.commands.size()};
 
   differ lists(before, after);
   std::vector<bool> old_left_out;
   std::vector<bool> new_left_out;
-  if (!lists.mark(old_left_out, new_left_out)) return {.whole = true};
+  if (!lists.mark(old_left_out, new_left_out))
+    return {.whole = true, .same_commands = count_same_commands(before, after)};
 
   std::vector<pixel_box> boxes;
   for (std::size_t i = 0; i < old_left_out.size(); ++i) {
@@ -269,12 +296,13 @@ frame_damage damage_between(const draw_list& before, const draw_list& after) {
   for (std::size_t i = 0; i < new_left_out.size(); ++i) {
     if (new_left_out[i]) boxes.push_back(touched_by(lists.new_items()[i], after));
   }
-  frame_damage damage{.regions = merged_regions(std::move(boxes))};
+  frame_damage damage{.regions = merged_regions(std::move(boxes)),
+                      .same_commands = count_same_commands(before, after)};
   // Drawing most of the screen in parts costs more than drawing it whole.
   const long long area =
       std::accumulate(damage.regions.begin(), damage.regions.end(), 0LL,
                       [](long long sum, const pixel_box& box) { return sum + box.area(); });
-  if (4 * area > 3 * screen_of(after).area()) return {.whole = true};
+  if (4 * area > 3 * screen_of(after).area()) damage.whole = true;
   return damage;
 }
 

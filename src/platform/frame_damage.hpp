@@ -38,6 +38,8 @@ struct frame_damage {
   bool whole = false;
   /// Otherwise these, which do not overlap. None: the frames are the same.
   std::vector<pixel_box> regions;
+  /// How many commands at the start of the later frame are as they were, whatever the damage says.
+  std::size_t same_commands = 0;
 
   bool none() const { return !whole && regions.empty(); }
 };
@@ -48,6 +50,9 @@ inline constexpr std::size_t most_damage_regions = 8;
 /// What must be drawn again to turn `before` into `after`. A `before` without commands and of another size
 /// both give the whole frame.
 frame_damage damage_between(const draw_list& before, const draw_list& after);
+
+/// The first `count` commands of the list, with their vertices.
+draw_list first_commands(const draw_list& list, std::size_t count);
 
 /// Joins boxes that lie close into few, tight regions that do not overlap. Empty boxes are dropped.
 std::vector<pixel_box> merged_regions(std::vector<pixel_box> boxes, std::size_t most = most_damage_regions);

@@ -36,6 +36,11 @@ sdl_graphics::sdl_graphics(std::unique_ptr<sdl_renderer> window)
   if (has_window_) mallopt(M_MMAP_THRESHOLD, large_block);
 }
 
+sdl_graphics::~sdl_graphics() {
+  // The renderer's kept frames hold pictures, which hold the renderer: the last of them frees it.
+  if (device_->renderer) device_->renderer->forget_kept();
+}
+
 texture_ptr sdl_graphics::load_texture(std::string file_bytes, picture_use use) {
   const auto size = picture_size(file_bytes);
   if (!size) return nullptr;

@@ -16,6 +16,9 @@ public:
   /// With a window's renderer, large pictures are decoded on other threads from the moment they are loaded.
   /// Without one nothing is decoded, and no renderer is started, until something is drawn.
   explicit sdl_graphics(std::unique_ptr<sdl_renderer> window = nullptr);
+  ~sdl_graphics() override;
+  sdl_graphics(const sdl_graphics&) = delete;
+  sdl_graphics& operator=(const sdl_graphics&) = delete;
 
   /// Told of a picture that turns out to be damaged when it is drawn.
   std::function<void(std::string_view)> on_error;

@@ -188,9 +188,9 @@ void sdl_renderer::draw_triangles(const draw_list& list, const draw_command& com
 }
 
 void sdl_renderer::play(const draw_list& list, SDL_Texture* bottom, const texture_lookup& lookup,
-                        const pixel_box* only) {
+                        const pixel_box* only, std::size_t from) {
   std::vector<SDL_Texture*> sheets{bottom};
-  for (const draw_command& command : list.commands) {
+  for (const draw_command& command : std::span(list.commands).subspan(from)) {
     if (command.type == draw_command::kind::begin_layer) {
       sheets.push_back(layer(sheets.size() - 1, list.size));
       draw_on(sheets.back());
@@ -258,16 +258,64 @@ void sdl_renderer::redraw(const draw_list& list, const frame_damage& damage, SDL
   }
 
   if (is_whole) {
+    base_ = {};
     clear(nullptr, 255);  // with the black bars beside a frame of another shape
     play(list, target, lookup);
+    if (target) draw_on(nullptr);
+    return;
   }
-  for (const pixel_box& region : is_whole ? std::span<const pixel_box>() : damage.regions) {
+
+  const std::optional<frame_damage> stale = update_base(list, damage, lookup);
+  for (const pixel_box& region : damage.regions) {
     draw_on(target);
     const SDL_Rect area = sdl_rect(region);
-    clear(&area, 255);
-    play(list, target, lookup, &region);
+    const bool is_base_fresh_there =
+        stale && !stale->whole && std::ranges::none_of(stale->regions, [&](const pixel_box& old) {
+          return !intersection(old, region).empty();
+        });
+    if (is_base_fresh_there) {
+      SDL_RenderCopy(renderer_.get(), base_.pixels.get(), &area, &area);
+      play(list, target, lookup, &region, base_.drawn.commands.size());
+    } else {
+      clear(&area, 255);
+      play(list, target, lookup, &region);
+    }
   }
   if (target) draw_on(nullptr);
+}
+
+std::optional<frame_damage> sdl_renderer::update_base(const draw_list& list, const frame_damage& damage,
+                                                      const texture_lookup& lookup) {
+  // The base ends where no layer is open.
+  std::size_t still = 0;
+  int depth = 0;
+  for (std::size_t i = 0; i < damage.same_commands; ++i) {
+    const auto type = list.commands[i].type;
+    depth += type == draw_command::kind::begin_layer ? 1 : type == draw_command::kind::end_layer ? -1 : 0;
+    if (depth == 0) still = i + 1;
+  }
+  base_.still_frames = still == base_.still_commands ? base_.still_frames + 1 : 1;
+  base_.still_commands = still;
+
+  std::optional<frame_damage> stale;
+  if (base_.pixels) stale = damage_between(base_.drawn, first_commands(list, base_.drawn.commands.size()));
+  // A base is drawn whole, which costs as much as a frame: only for commands that have lain still a while.
+  constexpr int frames_before_drawing_a_base = 3;
+  const bool is_worth_drawing = still > 0 && base_.still_frames >= frames_before_drawing_a_base &&
+                                (!stale || !stale->none() || still != base_.drawn.commands.size());
+  if (!is_worth_drawing) return stale;
+
+  if (!base_.pixels) {
+    base_.pixels = new_texture(list.size, SDL_TEXTUREACCESS_TARGET);
+    SDL_SetTextureScaleMode(base_.pixels.get(), SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(base_.pixels.get(), SDL_BLENDMODE_NONE);
+  }
+  base_.drawn = first_commands(list, still);
+  draw_on(base_.pixels.get());
+  clear(nullptr, 255);
+  play(base_.drawn, base_.pixels.get(), lookup);
+  draw_on(nullptr);
+  return frame_damage{};
 }
 
 void sdl_renderer::show_kept(SDL_Point origin) {
@@ -288,6 +336,7 @@ void sdl_renderer::show_kept(SDL_Point origin) {
 
 void sdl_renderer::forget_kept() {
   kept_.reset();
+  base_ = {};
   kept_size_ = {};
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,9 +56,13 @@ private:
   void open(const std::string& title, pixel_size size, Uint32 flags);
   SDL_Texture* layer(std::size_t depth, pixel_size size);
   sdl_texture_ptr new_texture(pixel_size size, SDL_TextureAccess access);
-  /// Within the pixels of `only`, when there is one.
+  /// Within the pixels of `only`, when there is one, from the command `from` on, which must lie on no layer.
   void play(const draw_list& list, SDL_Texture* bottom, const texture_lookup& lookup,
-            const pixel_box* only = nullptr);
+            const pixel_box* only = nullptr, std::size_t from = 0);
+  /// Draws the base anew where the commands below the frame's changes have kept still for a while. Where its
+  /// commands differ from the list's, the stale regions come back; none: the base may serve anywhere.
+  std::optional<frame_damage> update_base(const draw_list& list, const frame_damage& damage,
+                                          const texture_lookup& lookup);
   void draw_triangles(const draw_list& list, const draw_command& command, SDL_Texture* source,
                       const pixel_box* only);
   bitmap read_pixels(pixel_size size);
@@ -73,6 +78,17 @@ private:
   bool is_offscreen_ = false;
   bool keeps_back_buffer_ = false;
   sdl_texture_ptr kept_;
+  /// The bottom of the frame, drawn once over black: the commands below those that have been changing. A
+  /// region that only the commands above it change is drawn from a copy of it rather than from the ground up.
+  struct base_frame {
+    sdl_texture_ptr pixels;
+    /// What it shows; its pictures are kept alive with it.
+    draw_list drawn;
+    /// How many commands have lain still below the changes, and for how many frames.
+    std::size_t still_commands = 0;
+    int still_frames = 0;
+  };
+  base_frame base_;
   /// Of the kept frame, in either place; an empty size when there is none.
   pixel_size kept_size_;
   SDL_Point kept_origin_{};
