@@ -97,9 +97,14 @@ public:
   std::span<const item> old_items() const { return old_; }
   std::span<const item> new_items() const { return new_; }
 
+  /// Where each old item that is left out would have stood in the new list, as the index of the new item that
+  /// follows it.
+  std::vector<std::size_t> old_places;
+
   bool mark(std::vector<bool>& old_left_out, std::vector<bool>& new_left_out) {
     old_left_out.assign(old_.size(), false);
     new_left_out.assign(new_.size(), false);
+    old_places.assign(old_.size(), new_.size());
     // Most of a frame is as it was at both ends.
     std::size_t head = 0;
     while (head < old_.size() && head < new_.size() && is_same(head, head)) ++head;
@@ -161,6 +166,7 @@ private:
         new_left_out[new_begin + from_y] = true;
       } else {
         old_left_out[old_begin + from_x] = true;
+        old_places[old_begin + from_x] = new_begin + from_y;
       }
       x = from_x;
       y = from_y;
@@ -210,21 +216,6 @@ void join_close(std::vector<pixel_box>& boxes) {
       break;
     }
   }
-}
-
-std::size_t count_same_commands(const draw_list& before, const draw_list& after) {
-  std::size_t same = 0;
-  for (; same < before.commands.size() && same < after.commands.size(); ++same) {
-    const draw_command& was = before.commands[same];
-    const draw_command& is = after.commands[same];
-    if (was.type != is.type || was.source != is.source || was.blend != is.blend || !(was.clip == is.clip) ||
-        was.count != is.count ||
-        !std::equal(before.vertices.begin() + was.first, before.vertices.begin() + was.first + was.count,
-                    after.vertices.begin() + is.first)) {
-      break;
-    }
-  }
-  return same;
 }
 
 }  // namespace
@@ -281,23 +272,41 @@ draw_list first_commands(const draw_list& list, std::size_t count) {
 
 frame_damage damage_between(const draw_list& before, const draw_list& after) {
   if (before.size != after.size) return {.whole = true};
-  if (before == after) return {.same_commands = after.commands.size()};
+  if (before == after) return {};
 
   differ lists(before, after);
   std::vector<bool> old_left_out;
   std::vector<bool> new_left_out;
-  if (!lists.mark(old_left_out, new_left_out))
-    return {.whole = true, .same_commands = count_same_commands(before, after)};
+  if (!lists.mark(old_left_out, new_left_out)) return {.whole = true};
 
+  // Each box with the command of the new list at which its change lies.
   std::vector<pixel_box> boxes;
+  std::vector<std::size_t> depths;
+  const auto command_at = [&](std::size_t new_item) {
+    return new_item < lists.new_items().size()
+               ? static_cast<std::size_t>(lists.new_items()[new_item].command - after.commands.data())
+               : after.commands.size();
+  };
   for (std::size_t i = 0; i < old_left_out.size(); ++i) {
-    if (old_left_out[i]) boxes.push_back(touched_by(lists.old_items()[i], before));
+    if (!old_left_out[i]) continue;
+    boxes.push_back(touched_by(lists.old_items()[i], before));
+    depths.push_back(command_at(lists.old_places[i]));
   }
   for (std::size_t i = 0; i < new_left_out.size(); ++i) {
-    if (new_left_out[i]) boxes.push_back(touched_by(lists.new_items()[i], after));
+    if (!new_left_out[i]) continue;
+    boxes.push_back(touched_by(lists.new_items()[i], after));
+    depths.push_back(command_at(i));
   }
-  frame_damage damage{.regions = merged_regions(std::move(boxes)),
-                      .same_commands = count_same_commands(before, after)};
+  frame_damage damage{.regions = merged_regions(boxes)};
+  // Every box lies within one region.
+  damage.lowest_changes.assign(damage.regions.size(), after.commands.size());
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    for (std::size_t r = 0; r < damage.regions.size(); ++r) {
+      if (!intersection(boxes[i], damage.regions[r]).empty()) {
+        damage.lowest_changes[r] = std::min(damage.lowest_changes[r], depths[i]);
+      }
+    }
+  }
   // Drawing most of the screen in parts costs more than drawing it whole.
   const long long area =
       std::accumulate(damage.regions.begin(), damage.regions.end(), 0LL,

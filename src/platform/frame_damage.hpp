@@ -38,8 +38,9 @@ struct frame_damage {
   bool whole = false;
   /// Otherwise these, which do not overlap. None: the frames are the same.
   std::vector<pixel_box> regions;
-  /// How many commands at the start of the later frame are as they were, whatever the damage says.
-  std::size_t same_commands = 0;
+  /// For each region, the first command of the later frame at or below which something changed there: what
+  /// lies below it in the region is as it was.
+  std::vector<std::size_t> lowest_changes;
 
   bool none() const { return !whole && regions.empty(); }
 };

@@ -284,25 +284,67 @@ void sdl_renderer::redraw(const draw_list& list, const frame_damage& damage, SDL
   if (target) draw_on(nullptr);
 }
 
+std::size_t sdl_renderer::best_base_cut(const draw_list& list, const frame_damage& damage) {
+  // A base ends where no layer is open.
+  std::vector<bool> is_on_layer(list.commands.size() + 1, false);
+  std::vector<pixel_box> boxes(list.commands.size());
+  int depth = 0;
+  for (std::size_t i = 0; i < list.commands.size(); ++i) {
+    const draw_command& command = list.commands[i];
+    is_on_layer[i] = depth > 0;
+    depth += command.type == draw_command::kind::begin_layer ? 1
+             : command.type == draw_command::kind::end_layer ? -1
+                                                             : 0;
+    if (command.count > 0) {
+      boxes[i] = intersection(whole_pixels(command.clip),
+                              pixels_around(&list.vertices[command.first], command.count));
+    }
+  }
+
+  std::size_t best = 0;
+  long long most_saved = 0;
+  for (std::size_t cut : damage.lowest_changes) {
+    while (cut > 0 && is_on_layer[cut]) --cut;
+    long long saved = 0;
+    for (std::size_t r = 0; r < damage.regions.size(); ++r) {
+      if (damage.lowest_changes[r] < cut) continue;
+      for (std::size_t i = 0; i < cut; ++i) saved += intersection(boxes[i], damage.regions[r]).area();
+    }
+    if (saved > most_saved) {
+      most_saved = saved;
+      best = cut;
+    }
+  }
+  return best;
+}
+
 std::optional<frame_damage> sdl_renderer::update_base(const draw_list& list, const frame_damage& damage,
                                                       const texture_lookup& lookup) {
-  // The base ends where no layer is open.
-  std::size_t still = 0;
-  int depth = 0;
-  for (std::size_t i = 0; i < damage.same_commands; ++i) {
-    const auto type = list.commands[i].type;
-    depth += type == draw_command::kind::begin_layer ? 1 : type == draw_command::kind::end_layer ? -1 : 0;
-    if (depth == 0) still = i + 1;
-  }
-  base_.still_frames = still == base_.still_commands ? base_.still_frames + 1 : 1;
-  base_.still_commands = still;
+  const std::size_t cut = best_base_cut(list, damage);
+  base_.best_cut_frames = cut == base_.best_cut ? base_.best_cut_frames + 1 : 1;
+  base_.best_cut = cut;
+  ++base_.frames_since_drawn;
 
   std::optional<frame_damage> stale;
   if (base_.pixels) stale = damage_between(base_.drawn, first_commands(list, base_.drawn.commands.size()));
-  // A base is drawn whole, which costs as much as a frame: only for commands that have lain still a while.
-  constexpr int frames_before_drawing_a_base = 3;
-  const bool is_worth_drawing = still > 0 && base_.still_frames >= frames_before_drawing_a_base &&
-                                (!stale || !stale->none() || still != base_.drawn.commands.size());
+  // A base costs as much as a frame, so it is drawn only for commands that have lain still a while, and anew
+  // at most once a second.
+  constexpr int frames_of_stillness = 3;
+  constexpr int frames_between_bases = 30;
+  const auto serves_where_stale = [&] {
+    if (stale->whole) return true;
+    for (std::size_t r = 0; r < damage.regions.size(); ++r) {
+      if (damage.lowest_changes[r] < base_.drawn.commands.size()) continue;
+      for (const pixel_box& old : stale->regions) {
+        if (!intersection(old, damage.regions[r]).empty()) return true;
+      }
+    }
+    return false;
+  };
+  const bool is_worth_drawing =
+      cut > 0 && base_.best_cut_frames >= frames_of_stillness &&
+      (!base_.pixels || (base_.frames_since_drawn >= frames_between_bases &&
+                         (cut != base_.drawn.commands.size() || serves_where_stale())));
   if (!is_worth_drawing) return stale;
 
   if (!base_.pixels) {
@@ -310,7 +352,8 @@ std::optional<frame_damage> sdl_renderer::update_base(const draw_list& list, con
     SDL_SetTextureScaleMode(base_.pixels.get(), SDL_ScaleModeNearest);
     SDL_SetTextureBlendMode(base_.pixels.get(), SDL_BLENDMODE_NONE);
   }
-  base_.drawn = first_commands(list, still);
+  base_.drawn = first_commands(list, cut);
+  base_.frames_since_drawn = 0;
   draw_on(base_.pixels.get());
   clear(nullptr, 255);
   play(base_.drawn, base_.pixels.get(), lookup);

@@ -59,10 +59,12 @@ private:
   /// Within the pixels of `only`, when there is one, from the command `from` on, which must lie on no layer.
   void play(const draw_list& list, SDL_Texture* bottom, const texture_lookup& lookup,
             const pixel_box* only = nullptr, std::size_t from = 0);
-  /// Draws the base anew where the commands below the frame's changes have kept still for a while. Where its
-  /// commands differ from the list's, the stale regions come back; none: the base may serve anywhere.
+  /// Draws the base anew where the commands below the frame's changes have kept still for a while, and says
+  /// where it is stale: where its commands differ from the list's. Nothing: there is no base.
   std::optional<frame_damage> update_base(const draw_list& list, const frame_damage& damage,
                                           const texture_lookup& lookup);
+  /// The number of commands below the changes that, drawn once, would save the most pixels in the regions.
+  static std::size_t best_base_cut(const draw_list& list, const frame_damage& damage);
   void draw_triangles(const draw_list& list, const draw_command& command, SDL_Texture* source,
                       const pixel_box* only);
   bitmap read_pixels(pixel_size size);
@@ -84,9 +86,10 @@ private:
     sdl_texture_ptr pixels;
     /// What it shows; its pictures are kept alive with it.
     draw_list drawn;
-    /// How many commands have lain still below the changes, and for how many frames.
-    std::size_t still_commands = 0;
-    int still_frames = 0;
+    /// The number of commands that a base would best hold, and for how many frames it has been so.
+    std::size_t best_cut = 0;
+    int best_cut_frames = 0;
+    int frames_since_drawn = 0;
   };
   base_frame base_;
   /// Of the kept frame, in either place; an empty size when there is none.
