@@ -237,7 +237,8 @@ bitmap sdl_renderer::read_pixels(pixel_size size) {
 
 void sdl_renderer::redraw(const draw_list& list, const frame_damage& damage, SDL_Point origin,
                           const texture_lookup& lookup) {
-  const bool is_whole = damage.whole || kept_size_ != list.size || kept_origin_.x != origin.x ||
+  const bool is_new_size = kept_size_ != list.size;
+  const bool is_whole = damage.whole || is_new_size || kept_origin_.x != origin.x ||
                         kept_origin_.y != origin.y || (!keeps_back_buffer_ && !kept_);
   kept_size_ = list.size;
   kept_origin_ = origin;
@@ -247,7 +248,7 @@ void sdl_renderer::redraw(const draw_list& list, const frame_damage& damage, SDL
     const SDL_Rect viewport{origin.x, origin.y, list.size.width, list.size.height};
     SDL_RenderSetViewport(renderer_.get(), &viewport);
   } else {
-    if (is_whole) {
+    if (!kept_ || is_new_size) {
       kept_.reset();
       kept_ = new_texture(list.size, SDL_TEXTUREACCESS_TARGET);
       SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest);
