@@ -264,8 +264,9 @@ draw_list first_commands(const draw_list& list, std::size_t count) {
   first.commands.assign(list.commands.begin(), list.commands.begin() + static_cast<std::ptrdiff_t>(std::min(
                                                                            count, list.commands.size())));
   int vertices = 0;
-  for (const draw_command& command : first.commands)
+  for (const draw_command& command : first.commands) {
     vertices = std::max(vertices, command.first + command.count);
+  }
   first.vertices.assign(list.vertices.begin(), list.vertices.begin() + vertices);
   return first;
 }
@@ -315,7 +316,7 @@ frame_damage damage_between(const draw_list& before, const draw_list& after) {
   return damage;
 }
 
-std::vector<pixel_box> merged_regions(std::vector<pixel_box> boxes, std::size_t most) {
+std::vector<pixel_box> merged_regions(const std::vector<pixel_box>& boxes, std::size_t most) {
   // The boxes of one picture come one after the other, so most are joined in one pass.
   std::vector<pixel_box> joined;
   for (const pixel_box& box : boxes) {

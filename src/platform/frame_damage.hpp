@@ -56,6 +56,7 @@ frame_damage damage_between(const draw_list& before, const draw_list& after);
 draw_list first_commands(const draw_list& list, std::size_t count);
 
 /// Joins boxes that lie close into few, tight regions that do not overlap. Empty boxes are dropped.
-std::vector<pixel_box> merged_regions(std::vector<pixel_box> boxes, std::size_t most = most_damage_regions);
+std::vector<pixel_box> merged_regions(const std::vector<pixel_box>& boxes,
+                                      std::size_t most = most_damage_regions);
 
 }  // namespace platform

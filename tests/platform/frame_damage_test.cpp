@@ -96,7 +96,9 @@ TEST_F(frame_damage_of, overlapping_pieces_that_change_places_damage_where_they_
 }
 
 TEST_F(frame_damage_of, a_frame_that_changes_all_over_is_drawn_whole) {
-  for (int i = 0; i < 2000; ++i) root.add<rectangle>(rect{i % 200 * 1.0F, i / 10 * 1.0F, 1, 1}, red);
+  for (float y = 0; y < 200; y += 20) {
+    for (float x = 0; x < 200; ++x) root.add<rectangle>(rect{x, y, 1, 1}, red);
+  }
   const draw_list before = painted();
   root.set_position({1, 0});
   EXPECT_TRUE(damage_between(before, painted()).whole);
@@ -113,8 +115,9 @@ TEST(damage_regions, are_few_and_never_overlap_and_cover_every_box) {
   const std::vector<pixel_box> regions = merged_regions(boxes);
   EXPECT_LE(regions.size(), most_damage_regions);
   for (std::size_t i = 0; i < regions.size(); ++i) {
-    for (std::size_t j = i + 1; j < regions.size(); ++j)
+    for (std::size_t j = i + 1; j < regions.size(); ++j) {
       EXPECT_TRUE(intersection(regions[i], regions[j]).empty());
+    }
   }
   for (const pixel_box& box : boxes) {
     if (!box.empty()) {
@@ -162,14 +165,20 @@ void change_frame_by_frame(support::rig& rig) {
   }
 }
 
-TEST(a_kept_frame, drawn_in_regions_equals_the_whole_frame) {
-  support::rig rig{{.content_size = {200, 200}}};
+/// Most of those frames are drawn in regions, and each equals the whole frame drawn anew.
+void expect_drawn_in_regions_as_whole(support::rig& rig) {
   support::kept_frame_check check(rig.host());
   change_frame_by_frame(rig);
   EXPECT_GE(check.partial_frames, 7);
-  for (const auto& fault : check.faults())
+  for (const auto& fault : check.faults()) {
     ADD_FAILURE() << "frame " << fault.frame << ": " << fault.pixels << " pixels, the first at " << fault.at.x
                   << ", " << fault.at.y;
+  }
+}
+
+TEST(a_kept_frame, drawn_in_regions_equals_the_whole_frame) {
+  support::rig rig{{.content_size = {200, 200}}};
+  expect_drawn_in_regions_as_whole(rig);
 }
 
 TEST(a_kept_back_buffer, drawn_in_regions_equals_the_whole_frame) {
@@ -180,12 +189,7 @@ TEST(a_kept_back_buffer, drawn_in_regions_equals_the_whole_frame) {
   window.renderer().start();
   ASSERT_TRUE(window.renderer().keeps_back_buffer());
   support::rig rig{{.content_size = {200, 200}, .graphics = &window}};
-  support::kept_frame_check check(rig.host());
-  change_frame_by_frame(rig);
-  EXPECT_GE(check.partial_frames, 7);
-  for (const auto& fault : check.faults())
-    ADD_FAILURE() << "frame " << fault.frame << ": " << fault.pixels << " pixels, the first at " << fault.at.x
-                  << ", " << fault.at.y;
+  expect_drawn_in_regions_as_whole(rig);
 }
 
 }  // namespace
