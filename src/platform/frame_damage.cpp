@@ -16,7 +16,7 @@ namespace {
 constexpr int most_edits = 1024;
 /// Drawing one more region means going through the whole list once more, which is worth about this many
 /// pixels. Two boxes that would waste fewer by being drawn as one are joined.
-constexpr long long pixels_per_region = 96 * 96;
+constexpr long long pixels_per_region = 32 * 32;
 /// Changes scattered more widely than this are drawn as one region around them all.
 constexpr std::size_t most_scattered = 256;
 

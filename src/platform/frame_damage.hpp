@@ -46,7 +46,7 @@ struct frame_damage {
 };
 
 /// At most this many regions come out; nearby changes are drawn as one.
-inline constexpr std::size_t most_damage_regions = 8;
+inline constexpr std::size_t most_damage_regions = 32;
 
 /// What must be drawn again to turn `before` into `after`. A `before` without commands and of another size
 /// both give the whole frame.

@@ -22,6 +22,14 @@ constexpr std::size_t small_picture = 3'000'000;
 constexpr std::size_t spare_bytes = 3'000'000;
 constexpr std::chrono::milliseconds time_for_uploading_ahead{4};
 
+/// Left to itself the allocator soon takes pictures from its heaps, which never give the memory back, so
+/// blocks of this size or more are mapped on their own...
+constexpr int large_block = 64 * 1024;
+/// ...but for the blocks of 64 KB that Mesa's software renderer takes for its state, a few for every draw, and
+/// gives back at the end of a frame. While frames are drawn in parts they are kept in the heap: mapping them
+/// anew each frame would cost more than half the drawing.
+constexpr int block_of_drawing_state = 68 * 1024;
+
 lazy_texture& ours(texture& picture) {
   return static_cast<lazy_texture&>(picture);
 }
@@ -31,8 +39,6 @@ lazy_texture& ours(texture& picture) {
 sdl_graphics::sdl_graphics(std::unique_ptr<sdl_renderer> window)
     : device_(std::make_shared<texture_device>(texture_device{std::move(window)})),
       has_window_(device_->renderer != nullptr) {
-  // Left to itself the allocator soon takes pictures from its heaps, which never give the memory back.
-  constexpr int large_block = 64 * 1024;
   if (has_window_) mallopt(M_MMAP_THRESHOLD, large_block);
 }
 
@@ -121,6 +127,7 @@ void sdl_graphics::upload(const draw_list& list) {
 }
 
 void sdl_graphics::present(const draw_list& list, const frame_damage& damage, SDL_Point origin) {
+  keep_drawing_state(!damage.whole);
   upload(list);
   renderer().redraw(list, damage, origin, [](texture& picture) { return ours(picture).get(); });
   renderer().show_kept(origin);
@@ -132,6 +139,14 @@ bitmap sdl_graphics::redraw(const draw_list& list, const frame_damage& damage) {
   bitmap pixels = renderer().read_kept();
   unpremultiply(pixels);
   return pixels;
+}
+
+void sdl_graphics::keep_drawing_state(bool keep) {
+  if (!has_window_ || keep == keeps_drawing_state_) return;
+  keeps_drawing_state_ = keep;
+  mallopt(M_MMAP_THRESHOLD, keep ? block_of_drawing_state : large_block);
+  // A whole frame, as in a scroll, takes far more of them: the heap would keep them all.
+  if (!keep) malloc_trim(0);
 }
 
 void sdl_graphics::between_frames() {

@@ -34,6 +34,8 @@ public:
   sdl_renderer& renderer();
   /// Hands the renderer those of the list's pictures that it lacks, decoding them side by side.
   void upload(const draw_list& list);
+  /// Whether the heap keeps the blocks in which the renderer keeps the state of each draw, see the source.
+  void keep_drawing_state(bool keep);
   /// Draws what the damage covers into the kept frame, and shows that with its top-left corner at the pixel.
   void present(const draw_list& list, const frame_damage& damage, SDL_Point origin);
   /// The same without showing it: the kept frame as it then is, as render() gives pixels.
@@ -49,6 +51,7 @@ private:
 
   std::shared_ptr<texture_device> device_;
   bool has_window_;
+  bool keeps_drawing_state_ = false;
   std::vector<std::weak_ptr<lazy_texture>> pictures_;
   std::uint64_t frame_number_ = 0;
   /// This frame has had pictures of its own to upload, and is busy enough.

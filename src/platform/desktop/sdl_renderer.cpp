@@ -170,8 +170,18 @@ void sdl_renderer::draw_triangles(const draw_list& list, const draw_command& com
                                   const pixel_box* only) {
   const pixel_box box = clipped(command.clip, only);
   if (box.empty()) return;
-  // A region is small: most of the list lies beyond it.
-  if (only && intersection(box, pixels_around(&list.vertices[command.first], command.count)).empty()) return;
+  int first_vertex = command.first;
+  int end_vertex = command.first + command.count;
+  if (only) {
+    // A region is small: most of the list lies beyond it, and of a batch all but a few triangles. Those
+    // beyond the clip would draw nothing, and each draw costs the renderer a copy of its state.
+    const auto touches = [&](int triangle) {
+      return !intersection(box, pixels_around(&list.vertices[triangle], 3)).empty();
+    };
+    while (first_vertex < end_vertex && !touches(first_vertex)) first_vertex += 3;
+    while (end_vertex > first_vertex && !touches(end_vertex - 3)) end_vertex -= 3;
+    if (first_vertex >= end_vertex) return;
+  }
   const SDL_Rect clip = sdl_rect(box);
   SDL_RenderSetClipRect(renderer_.get(), &clip);
   if (source) {
@@ -180,11 +190,11 @@ void sdl_renderer::draw_triangles(const draw_list& list, const draw_command& com
     SDL_SetRenderDrawBlendMode(renderer_.get(), sdl_blend(command.blend));
   }
 
-  const vertex& first = list.vertices[command.first];
+  const vertex& first = list.vertices[first_vertex];
   constexpr int stride = sizeof(vertex);
   SDL_RenderGeometryRaw(renderer_.get(), source, &first.position.x, stride,
                         reinterpret_cast<const SDL_Color*>(first.rgba.data()), stride, &first.uv.x, stride,
-                        command.count, nullptr, 0, 0);
+                        end_vertex - first_vertex, nullptr, 0, 0);
 }
 
 void sdl_renderer::play(const draw_list& list, SDL_Texture* bottom, const texture_lookup& lookup,
