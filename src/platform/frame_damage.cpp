@@ -1,6 +1,8 @@
 #include "platform/frame_damage.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -257,6 +259,153 @@ pixel_box pixels_around(const vertex* first, int count) {
   };
   return {whole(std::floor(left)) - 1, whole(std::floor(top)) - 1, whole(std::ceil(right)) + 1,
           whole(std::ceil(bottom)) + 1};
+}
+
+namespace {
+
+/// The rectangle that two triangles make when they are upright and their picture follows each axis alone, as
+/// a picture scaled or mirrored does; nothing when they do not, or when they let anything through.
+std::optional<cover_finder::rectangle> opaque_rectangle(const vertex* six) {
+  const std::span corners(six, 6);
+  cover_finder::rectangle made{.left = corners[0].position.x,
+                               .top = corners[0].position.y,
+                               .right = corners[0].position.x,
+                               .bottom = corners[0].position.y};
+  for (const vertex& corner : corners) {
+    if (corner.rgba[3] != 255) return std::nullopt;
+    made.left = std::min(made.left, corner.position.x);
+    made.right = std::max(made.right, corner.position.x);
+    made.top = std::min(made.top, corner.position.y);
+    made.bottom = std::max(made.bottom, corner.position.y);
+  }
+  if (!(made.left < made.right && made.top < made.bottom)) return std::nullopt;
+
+  // Corners are numbered by their sides: 1 on the right, 2 at the bottom.
+  std::array<const vertex*, 4> at{};
+  std::array<int, 2> missing{};
+  for (int triangle = 0; triangle < 2; ++triangle) {
+    unsigned seen = 0;
+    for (const vertex& corner : corners.subspan(3 * triangle, 3)) {
+      const bool is_right = corner.position.x == made.right;
+      const bool is_bottom = corner.position.y == made.bottom;
+      if ((!is_right && corner.position.x != made.left) || (!is_bottom && corner.position.y != made.top)) {
+        return std::nullopt;
+      }
+      const int number = (is_right ? 1 : 0) | (is_bottom ? 2 : 0);
+      if (const vertex* other = at[number]; other && other->uv != corner.uv) return std::nullopt;
+      at[number] = &corner;
+      seen |= 1U << number;
+    }
+    if (std::popcount(seen) != 3) return std::nullopt;
+    missing[triangle] = std::countr_zero(~seen & 15U);
+  }
+  // Two halves that meet along a diagonal.
+  if ((missing[0] ^ missing[1]) != 3) return std::nullopt;
+  if (at[0]->uv.x != at[2]->uv.x || at[1]->uv.x != at[3]->uv.x || at[0]->uv.y != at[1]->uv.y ||
+      at[2]->uv.y != at[3]->uv.y) {
+    return std::nullopt;
+  }
+  made.top_left_uv = at[0]->uv;
+  made.bottom_right_uv = at[3]->uv;
+  return made;
+}
+
+/// The pixels of a picture that a smooth sampling of the pixels from `first` to `end` (excluded) can read,
+/// along one axis, with one more on each side for the rounding of the interpolation.
+std::pair<int, int> texels_read(float first_uv, float last_uv, float first_place, float last_place, int first,
+                                int end, int size) {
+  const auto texel_at = [&](double middle) {
+    const double share = (middle - first_place) / (static_cast<double>(last_place) - first_place);
+    return (first_uv + share * (static_cast<double>(last_uv) - first_uv)) * size - 0.5;
+  };
+  const double a = texel_at(first + 0.5);
+  const double b = texel_at(end - 0.5);
+  const int low = static_cast<int>(std::floor(std::min(a, b))) - 1;
+  const int high = static_cast<int>(std::floor(std::max(a, b))) + 3;
+  return {std::clamp(low, 0, size), std::clamp(high, 0, size)};
+}
+
+}  // namespace
+
+cover_finder::cover_finder(const draw_list& list) {
+  int depth = 0;
+  for (std::size_t i = 0; i < list.commands.size(); ++i) {
+    const draw_command& command = list.commands[i];
+    depth += command.type == draw_command::kind::begin_layer ? 1
+             : command.type == draw_command::kind::end_layer ? -1
+                                                             : 0;
+    if (depth > 0 || command.type != draw_command::kind::triangles || command.blend != blend_mode::normal ||
+        command.count % 6 != 0) {
+      continue;
+    }
+    for (int first = command.first; first < command.first + command.count; first += 6) {
+      if (std::optional<rectangle> found = opaque_rectangle(&list.vertices[first])) {
+        found->command = i;
+        found->clip = whole_pixels(command.clip);
+        found->source = command.source.get();
+        rectangles_.push_back(*found);
+      }
+    }
+  }
+}
+
+bool cover_finder::covers(const rectangle& cover, const pixel_box& box) {
+  // A pixel is drawn when its middle lies within; a quarter of a pixel is left for the rasteriser's rounding.
+  constexpr float slack = 0.25F;
+  if (cover.left > box.left + slack || cover.right < box.right - slack || cover.top > box.top + slack ||
+      cover.bottom < box.bottom - slack || intersection(cover.clip, box) != box) {
+    return false;
+  }
+  if (!cover.source) return true;
+  const auto [left, right] = texels_read(cover.top_left_uv.x, cover.bottom_right_uv.x, cover.left,
+                                         cover.right, box.left, box.right, cover.source->size().width);
+  const auto [top, bottom] = texels_read(cover.top_left_uv.y, cover.bottom_right_uv.y, cover.top,
+                                         cover.bottom, box.top, box.bottom, cover.source->size().height);
+  return cover.source->is_opaque_within({left, top, right, bottom});
+}
+
+std::optional<std::size_t> cover_finder::covering(const pixel_box& box, std::size_t lowest) const {
+  if (box.empty()) return std::nullopt;
+  for (auto each = rectangles_.rbegin(); each != rectangles_.rend() && each->command >= lowest; ++each) {
+    if (covers(*each, box)) return each->command;
+  }
+  return std::nullopt;
+}
+
+std::vector<covered_part> cover_finder::parts(const pixel_box& region, std::size_t lowest) const {
+  const std::optional<std::size_t> whole = covering(region, lowest);
+  if (whole || (region.width() <= covered_part_size && region.height() <= covered_part_size)) {
+    return {{region, whole}};
+  }
+  // Runs along each row of squares, then runs of rows that match.
+  std::vector<covered_part> parts;
+  std::size_t last_row = 0;
+  for (int top = region.top; top < region.bottom; top += covered_part_size) {
+    const int bottom = std::min(top + covered_part_size, region.bottom);
+    const std::size_t row = parts.size();
+    for (int left = region.left; left < region.right; left += covered_part_size) {
+      const pixel_box square{left, top, std::min(left + covered_part_size, region.right), bottom};
+      const std::optional<std::size_t> cover = covering(square, lowest);
+      if (parts.size() > row && parts.back().cover == cover) {
+        parts.back().box.right = square.right;
+      } else {
+        parts.push_back({square, cover});
+      }
+    }
+    const bool is_like_last =
+        parts.size() - row == row - last_row &&
+        std::equal(parts.begin() + row, parts.end(), parts.begin() + last_row,
+                   [](const covered_part& a, const covered_part& b) {
+                     return a.cover == b.cover && a.box.left == b.box.left && a.box.right == b.box.right;
+                   });
+    if (row > 0 && is_like_last) {
+      for (std::size_t i = last_row; i < row; ++i) parts[i].box.bottom = bottom;
+      parts.resize(row);
+    } else {
+      last_row = row;
+    }
+  }
+  return parts;
 }
 
 draw_list first_commands(const draw_list& list, std::size_t count) {

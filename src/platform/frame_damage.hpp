@@ -4,25 +4,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "platform/graphics.hpp"
 
 namespace platform {
-
-/// Whole pixels, the right and bottom edges excluded.
-struct pixel_box {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-
-  int width() const { return right - left; }
-  int height() const { return bottom - top; }
-  bool empty() const { return right <= left || bottom <= top; }
-  long long area() const { return empty() ? 0 : static_cast<long long>(width()) * height(); }
-  friend bool operator==(const pixel_box&, const pixel_box&) = default;
-};
 
 pixel_box intersection(const pixel_box& a, const pixel_box& b);
 /// The smallest box around both. An empty box adds nothing.
@@ -44,6 +31,47 @@ struct frame_damage {
 
   bool none() const { return !whole && regions.empty(); }
 };
+
+/// A part of a region, with the command that covers it.
+struct covered_part {
+  pixel_box box;
+  std::optional<std::size_t> cover;
+  friend bool operator==(const covered_part&, const covered_part&) = default;
+};
+
+/// Finds in a list the commands that leave nothing below them showing: upright rectangles of full alpha,
+/// blended normally on no layer, of plain colour or of a picture whose pixels there are known to be opaque.
+/// What a box shows is then its cover and the commands above it alone.
+class cover_finder {
+public:
+  explicit cover_finder(const draw_list& list);
+
+  /// The last command, `lowest` or above, that covers the whole box.
+  std::optional<std::size_t> covering(const pixel_box& box, std::size_t lowest = 0) const;
+  /// The region in few parts, each with its cover, `lowest` or above: the region whole where one covers it
+  /// all, else in squares of `covered_part_size` joined where they share their cover.
+  std::vector<covered_part> parts(const pixel_box& region, std::size_t lowest = 0) const;
+
+  struct rectangle {
+    std::size_t command = 0;
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+    point top_left_uv;
+    point bottom_right_uv;
+    pixel_box clip;
+    const texture* source = nullptr;
+  };
+
+private:
+  static bool covers(const rectangle& cover, const pixel_box& box);
+
+  /// In the order of the list.
+  std::vector<rectangle> rectangles_;
+};
+
+inline constexpr int covered_part_size = 32;
 
 /// At most this many regions come out; nearby changes are drawn as one.
 inline constexpr std::size_t most_damage_regions = 32;

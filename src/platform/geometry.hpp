@@ -30,6 +30,20 @@ struct pixel_size {
   friend bool operator==(pixel_size, pixel_size) = default;
 };
 
+/// Whole pixels, the right and bottom edges excluded.
+struct pixel_box {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+
+  int width() const { return right - left; }
+  int height() const { return bottom - top; }
+  bool empty() const { return right <= left || bottom <= top; }
+  long long area() const { return empty() ? 0 : static_cast<long long>(width()) * height(); }
+  friend bool operator==(const pixel_box&, const pixel_box&) = default;
+};
+
 struct rect {
   float left = 0;
   float top = 0;

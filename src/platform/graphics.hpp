@@ -30,6 +30,8 @@ public:
   pixel_size size() const { return size_; }
   /// Known to have no pixel that anything shows through.
   bool is_opaque() const { return is_opaque_; }
+  /// Known to have, within the box, no pixel that anything shows through, and to be drawn when it is drawn.
+  virtual bool is_opaque_within(const pixel_box& /*pixels*/) const { return false; }
 
 private:
   pixel_size size_;

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "platform/desktop/sdl_graphics.hpp"
+#include "platform/display/image.hpp"
 #include "platform/display/shapes.hpp"
+#include "platform/opacity_map.hpp"
 #include "support/kept_frame_check.hpp"
 #include "support/rig.hpp"
 
@@ -128,6 +130,75 @@ TEST(damage_regions, are_few_and_never_overlap_and_cover_every_box) {
             (std::vector<pixel_box>{{0, 0, 20, 20}, {300, 300, 310, 310}}));
 }
 
+TEST(an_opacity_map, knows_opaque_only_the_cells_whose_every_pixel_has_full_alpha) {
+  // 64 by 48 with a transparent rim of 4 pixels: of the cells of 16, only the middle two are opaque.
+  bitmap framed{{64, 48}, std::vector<std::uint8_t>(64 * 48 * 4, 255)};
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      if (x < 4 || x >= 60 || y < 4 || y >= 44) framed.bytes[(y * 64 + x) * 4 + 3] = 0;
+    }
+  }
+  const opacity_map map(framed);
+  const std::vector<std::pair<pixel_box, bool>> cases{
+      {{16, 16, 48, 32}, true},  {{20, 20, 30, 30}, true},
+      {{10, 20, 30, 30}, false}, {{16, 16, 48, 33}, false},
+      {{0, 0, 64, 48}, false},   {{16, 16, 80, 32}, false},
+      {{-1, 16, 30, 30}, false}, {{}, false},
+  };
+  for (const auto& [box, is_opaque] : cases) {
+    EXPECT_EQ(map.is_opaque(box), is_opaque)
+        << box.left << "," << box.top << "," << box.right << "," << box.bottom;
+  }
+  EXPECT_FALSE(opacity_map().is_opaque({0, 0, 1, 1}));
+}
+
+/// A picture opaque all over, stretched over the strip from x 64 to 128, drawn once so that it is uploaded.
+image& add_opaque_strip(support::rig& rig) {
+  auto& strip = rig.root().add<image>(rig.host().runtime().assets.graphics().make_texture(
+      bitmap{{16, 16}, std::vector<std::uint8_t>(16 * 16 * 4, 255)}));
+  strip.set_size({64, 200});
+  strip.set_position({96, 100});
+  rig.host().screenshot();
+  return strip;
+}
+
+TEST_F(frame_damage_of, a_cover_is_the_last_upright_rectangle_of_full_alpha_over_the_whole_box) {
+  // Commands: the plain pieces 0, the strip 1, then what each case adds.
+  image& strip = add_opaque_strip(rig);
+  const pixel_box on_strip{70, 30, 120, 60};
+  EXPECT_EQ(cover_finder(painted()).covering(on_strip), 1U);
+  EXPECT_EQ(cover_finder(painted()).covering({64, 0, 128, 200}), 1U);
+  EXPECT_EQ(cover_finder(painted()).covering({63, 30, 120, 60}), 0U) << "the ground";
+  EXPECT_EQ(cover_finder(painted()).covering({63, 30, 120, 60}, 1), std::nullopt);
+  EXPECT_EQ(cover_finder(painted()).covering({}), std::nullopt);
+
+  root.add<rectangle>(rect{80, 40, 8, 8}, yellow);
+  EXPECT_EQ(cover_finder(painted()).covering(on_strip), 1U) << "under a translucent piece";
+  strip.blendMode = blend_mode::add;
+  EXPECT_EQ(cover_finder(painted()).covering(on_strip), 0U) << "added";
+  strip.blendMode = blend_mode::normal;
+  strip.alpha = 0.99F;
+  EXPECT_EQ(cover_finder(painted()).covering(on_strip), 0U) << "faded";
+  strip.alpha = 1;
+  strip.rotation = 1;
+  EXPECT_EQ(cover_finder(painted()).covering(on_strip), 0U) << "turned";
+  strip.rotation = 0;
+  auto& veil = root.add<canvas>(size{100, 100});
+  veil.set_position({96, 50});
+  veil.add<rectangle>(rect::around({}, {100, 100}), red);
+  EXPECT_EQ(cover_finder(painted()).covering(on_strip), 1U) << "on a layer";
+}
+
+TEST_F(frame_damage_of, a_region_comes_in_parts_by_their_covers) {
+  add_opaque_strip(rig);
+  const cover_finder covers(painted());
+  EXPECT_EQ(covers.parts({0, 0, 200, 64}, 1),
+            (std::vector<covered_part>{
+                {{0, 0, 64, 64}, std::nullopt}, {{64, 0, 128, 64}, 1}, {{128, 0, 200, 64}, std::nullopt}}));
+  EXPECT_EQ(covers.parts({0, 0, 200, 64}), (std::vector<covered_part>{{{0, 0, 200, 64}, 0}})) << "the ground";
+  EXPECT_EQ(covers.parts({70, 10, 120, 150}), (std::vector<covered_part>{{{70, 10, 120, 150}, 1}}));
+}
+
 /// Moves, turns, fades, reorders, removes and adds pieces, with a canvas and a hole in it, one frame each.
 void change_frame_by_frame(support::rig& rig) {
   group& root = rig.root();
@@ -158,9 +229,25 @@ void change_frame_by_frame(support::rig& rig) {
         root.add<rectangle>(rect{0.3F, 180.7F, 199.4F, 3}, yellow).blendMode = blend_mode::multiply;
       },
   };
+  // A picture opaque within a transparent rim, and a piece that swings in and out from under it, frame after
+  // frame: such regions are drawn in parts, some from the picture and some from the base below.
+  bitmap framed{{64, 64}, std::vector<std::uint8_t>(64 * 64 * 4, 200)};
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      framed.bytes[(y * 64 + x) * 4 + 3] = x < 6 || x >= 58 || y < 6 || y >= 58 ? 0 : 255;
+    }
+  }
+  auto& swinging = root.add<rectangle>(rect{0, 110, 30, 20}, yellow);
+  auto& panel = root.add<image>(rig.host().runtime().assets.graphics().make_texture(std::move(framed)));
+  panel.set_position({10, 100});
+  panel.set_size({80, 80});
   rig.host().frame();
   for (const auto& step : steps) {
     step();
+    rig.host().frame();
+  }
+  for (int i = 0; i < 8; ++i) {
+    swinging.x = static_cast<float>(i % 2 == 0 ? 0 : 40);
     rig.host().frame();
   }
 }

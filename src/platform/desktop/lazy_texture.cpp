@@ -16,18 +16,33 @@ lazy_texture::~lazy_texture() {
 }
 
 void lazy_texture::decode_in_background() {
-  if (needs_upload() && !decoding_.valid()) decoding_ = std::async(std::launch::async, std::ref(source_));
+  if (needs_upload() && !decoding_.valid()) {
+    decoding_ = std::async(std::launch::async, [this] { return decode(); });
+  }
 }
 
 bool lazy_texture::is_decoded() const {
   return decoding_.valid() && decoding_.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
 }
 
+lazy_texture::decoded lazy_texture::decode() const {
+  decoded made{source_()};
+  if (made.pixels && !is_opaque()) made.opacity = opacity_map(*made.pixels);
+  return made;
+}
+
 bool lazy_texture::upload() {
-  const std::optional<bitmap> pixels = decoding_.valid() ? decoding_.get() : source_();
-  if (pixels) uploaded_ = device_->renderer->upload(*pixels);
-  if (!pixels || !is_reloadable) source_ = nullptr;
-  return pixels.has_value();
+  decoded made = decoding_.valid() ? decoding_.get() : decode();
+  if (made.pixels) {
+    uploaded_ = device_->renderer->upload(*made.pixels);
+    opacity_ = std::move(made.opacity);
+  }
+  if (!made.pixels || !is_reloadable) source_ = nullptr;
+  return made.pixels.has_value();
+}
+
+bool lazy_texture::is_opaque_within(const pixel_box& pixels) const {
+  return uploaded_ && (is_opaque() || opacity_.is_opaque(pixels));
 }
 
 }  // namespace platform

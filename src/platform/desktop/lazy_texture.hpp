@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/desktop/sdl_renderer.hpp"
+#include "platform/opacity_map.hpp"
 
 namespace platform {
 
@@ -42,12 +43,22 @@ public:
   bool upload();
   void unload() { uploaded_.reset(); }
 
+  bool is_opaque_within(const pixel_box& pixels) const override;
+
 private:
+  struct decoded {
+    std::optional<bitmap> pixels;
+    opacity_map opacity;
+  };
+  decoded decode() const;
+
   std::shared_ptr<texture_device> device_;
   pixel_source source_;
   /// After the source, which its thread uses until this has waited for it.
-  std::future<std::optional<bitmap>> decoding_;
+  std::future<decoded> decoding_;
   sdl_texture_ptr uploaded_;
+  /// Of the pixels uploaded last, which are those of every upload.
+  opacity_map opacity_;
 };
 
 }  // namespace platform

@@ -25,10 +25,12 @@ constexpr std::chrono::milliseconds time_for_uploading_ahead{4};
 /// Left to itself the allocator soon takes pictures from its heaps, which never give the memory back, so
 /// blocks of this size or more are mapped on their own...
 constexpr int large_block = 64 * 1024;
-/// ...but for the blocks of 64 KB that Mesa's software renderer takes for its state, a few for every draw, and
-/// gives back at the end of a frame. While frames are drawn in parts they are kept in the heap: mapping them
-/// anew each frame would cost more than half the drawing.
+/// ...but for the blocks of 64 KB that Mesa's software renderer takes for its state, a few for every draw,
+/// and gives back at the end of a frame. While frames are drawn in parts they are kept in the heap: mapping
+/// them anew each frame would cost more than half the drawing.
 constexpr int block_of_drawing_state = 68 * 1024;
+constexpr int heap_kept_for_drawing = 16 * 1024 * 1024;
+constexpr int default_trim_threshold = 128 * 1024;
 
 lazy_texture& ours(texture& picture) {
   return static_cast<lazy_texture&>(picture);
@@ -145,6 +147,8 @@ void sdl_graphics::keep_drawing_state(bool keep) {
   if (!has_window_ || keep == keeps_drawing_state_) return;
   keeps_drawing_state_ = keep;
   mallopt(M_MMAP_THRESHOLD, keep ? block_of_drawing_state : large_block);
+  // Else the heap would give them back at the end of each frame, when they lie at its top.
+  mallopt(M_TRIM_THRESHOLD, keep ? heap_kept_for_drawing : default_trim_threshold);
   // A whole frame, as in a scroll, takes far more of them: the heap would keep them all.
   if (!keep) malloc_trim(0);
 }

@@ -277,19 +277,27 @@ void sdl_renderer::redraw(const draw_list& list, const frame_damage& damage, SDL
   }
 
   const std::optional<frame_damage> stale = update_base(list, damage, lookup);
+  const cover_finder covers(list);
   for (const pixel_box& region : damage.regions) {
-    draw_on(target);
-    const SDL_Rect area = sdl_rect(region);
     const bool is_base_fresh_there =
         stale && !stale->whole && std::ranges::none_of(stale->regions, [&](const pixel_box& old) {
           return !intersection(old, region).empty();
         });
-    if (is_base_fresh_there) {
-      SDL_RenderCopy(renderer_.get(), base_.pixels.get(), &area, &area);
-      play(list, target, lookup, &region, base_.drawn.commands.size());
-    } else {
-      clear(&area, 255);
-      play(list, target, lookup, &region);
+    // A picture that covers a part of the region hides what lies below it there; the base serves only where
+    // none covers the commands that it holds.
+    const std::size_t base_cut = is_base_fresh_there ? base_.drawn.commands.size() : 0;
+    for (const auto& [box, cover] : covers.parts(region, base_cut)) {
+      draw_on(target);  // with no clip left by the part before
+      const SDL_Rect area = sdl_rect(box);
+      if (cover) {
+        play(list, target, lookup, &box, *cover);
+      } else if (is_base_fresh_there) {
+        SDL_RenderCopy(renderer_.get(), base_.pixels.get(), &area, &area);
+        play(list, target, lookup, &box, base_.drawn.commands.size());
+      } else {
+        clear(&area, 255);
+        play(list, target, lookup, &box);
+      }
     }
   }
   if (target) draw_on(nullptr);
