@@ -405,6 +405,8 @@ std::vector<covered_part> cover_finder::parts(const pixel_box& region, std::size
       last_row = row;
     }
   }
+  // Each part costs a pass through the list, and the renderer a copy of its state for each draw.
+  if (parts.size() > most_covered_parts) return {{region, std::nullopt}};
   return parts;
 }
 

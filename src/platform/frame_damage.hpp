@@ -49,7 +49,8 @@ public:
   /// The last command, `lowest` or above, that covers the whole box.
   std::optional<std::size_t> covering(const pixel_box& box, std::size_t lowest = 0) const;
   /// The region in few parts, each with its cover, `lowest` or above: the region whole where one covers it
-  /// all, else in squares of `covered_part_size` joined where they share their cover.
+  /// all, else in squares of `covered_part_size` joined where they share their cover, unless that makes more
+  /// than `most_covered_parts`.
   std::vector<covered_part> parts(const pixel_box& region, std::size_t lowest = 0) const;
 
   struct rectangle {
@@ -71,7 +72,8 @@ private:
   std::vector<rectangle> rectangles_;
 };
 
-inline constexpr int covered_part_size = 32;
+inline constexpr int covered_part_size = 64;
+inline constexpr std::size_t most_covered_parts = 8;
 
 /// At most this many regions come out; nearby changes are drawn as one.
 inline constexpr std::size_t most_damage_regions = 32;

@@ -1,15 +1,20 @@
 #include "platform/opacity_map.hpp"
 
+#include <algorithm>
+
 namespace platform {
 
 opacity_map::opacity_map(const bitmap& pixels)
     : size_(pixels.size), columns_((pixels.size.width + cell - 1) / cell) {
   const int rows = (size_.height + cell - 1) / cell;
-  std::vector<bool> is_open(static_cast<std::size_t>(columns_) * rows, false);
+  std::vector<std::uint8_t> is_open(static_cast<std::size_t>(columns_) * rows, 0);
   for (int y = 0; y < size_.height; ++y) {
-    const std::uint8_t* alpha = &pixels.bytes[(static_cast<std::size_t>(y) * size_.width) * 4 + 3];
-    for (int x = 0; x < size_.width; ++x, alpha += 4) {
-      if (*alpha != 255) is_open[static_cast<std::size_t>(y / cell) * columns_ + x / cell] = true;
+    const std::uint8_t* row = &pixels.bytes[static_cast<std::size_t>(y) * size_.width * 4];
+    std::uint8_t* open = &is_open[static_cast<std::size_t>(y / cell) * columns_];
+    for (int column = 0; column < columns_; ++column) {
+      std::uint8_t all = 255;
+      for (int x = column * cell; x < std::min((column + 1) * cell, size_.width); ++x) all &= row[4 * x + 3];
+      open[column] |= static_cast<std::uint8_t>(all != 255);
     }
   }
   open_before_.assign(corner(rows + 1, 0), 0);
