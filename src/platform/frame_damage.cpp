@@ -192,6 +192,41 @@ pixel_box touched_by(const item& each, const draw_list& list) {
   return intersection(clip, pixels_around(&list.vertices[each.first], each.count));
 }
 
+/// The covers of a list that are the same in the other, each with its place among the list's items.
+class hidden_changes {
+public:
+  hidden_changes(const draw_list& list, std::span<const item> items, const std::vector<bool>& left_out)
+      : finder_(list) {
+    std::vector<int> item_at(list.vertices.size(), -1);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (items[i].count == 3) item_at[items[i].first] = static_cast<int>(i);
+    }
+    const std::vector<cover_finder::rectangle>& covers = finder_.rectangles();
+    for (std::size_t i = 0; i < covers.size(); ++i) {
+      const int first = item_at[covers[i].first];
+      const int second = item_at[covers[i].first + 3];
+      if (first >= 0 && second >= 0 && !left_out[first] && !left_out[second]) shared_.push_back({i, second});
+    }
+  }
+
+  /// Whether a cover that both lists share lies above the item and over all of its box.
+  bool hides(std::size_t item, const pixel_box& box) const {
+    for (auto each = shared_.rbegin(); each != shared_.rend() && each->item > static_cast<int>(item);
+         ++each) {
+      if (cover_finder::covers(finder_.rectangles()[each->cover], box)) return true;
+    }
+    return false;
+  }
+
+private:
+  struct shared {
+    std::size_t cover;
+    int item;
+  };
+  cover_finder finder_;
+  std::vector<shared> shared_;
+};
+
 long long waste_of_joining(const pixel_box& a, const pixel_box& b) {
   return united(a, b).area() - a.area() - b.area() + intersection(a, b).area();
 }
@@ -341,6 +376,7 @@ cover_finder::cover_finder(const draw_list& list) {
     for (int first = command.first; first < command.first + command.count; first += 6) {
       if (std::optional<rectangle> found = opaque_rectangle(&list.vertices[first])) {
         found->command = i;
+        found->first = first;
         found->clip = whole_pixels(command.clip);
         found->source = command.source.get();
         rectangles_.push_back(*found);
@@ -439,14 +475,22 @@ frame_damage damage_between(const draw_list& before, const draw_list& after) {
                ? static_cast<std::size_t>(lists.new_items()[new_item].command - after.commands.data())
                : after.commands.size();
   };
+  // A change beneath a cover that both frames share shows nowhere: there each frame shows the cover and what
+  // lies above it, and a change above it has a box of its own.
+  const hidden_changes hidden_before(before, lists.old_items(), old_left_out);
+  const hidden_changes hidden_after(after, lists.new_items(), new_left_out);
   for (std::size_t i = 0; i < old_left_out.size(); ++i) {
     if (!old_left_out[i]) continue;
-    boxes.push_back(touched_by(lists.old_items()[i], before));
+    const pixel_box box = touched_by(lists.old_items()[i], before);
+    if (hidden_before.hides(i, box)) continue;
+    boxes.push_back(box);
     depths.push_back(command_at(lists.old_places[i]));
   }
   for (std::size_t i = 0; i < new_left_out.size(); ++i) {
     if (!new_left_out[i]) continue;
-    boxes.push_back(touched_by(lists.new_items()[i], after));
+    const pixel_box box = touched_by(lists.new_items()[i], after);
+    if (hidden_after.hides(i, box)) continue;
+    boxes.push_back(box);
     depths.push_back(command_at(i));
   }
   frame_damage damage{.regions = merged_regions(boxes)};

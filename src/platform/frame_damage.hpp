@@ -55,6 +55,8 @@ public:
 
   struct rectangle {
     std::size_t command = 0;
+    /// Of its six vertices in the list.
+    int first = 0;
     float left = 0;
     float top = 0;
     float right = 0;
@@ -65,10 +67,11 @@ public:
     const texture* source = nullptr;
   };
 
-private:
+  /// In the order of the list.
+  const std::vector<rectangle>& rectangles() const { return rectangles_; }
   static bool covers(const rectangle& cover, const pixel_box& box);
 
-  /// In the order of the list.
+private:
   std::vector<rectangle> rectangles_;
 };
 

@@ -189,6 +189,22 @@ TEST_F(frame_damage_of, a_cover_is_the_last_upright_rectangle_of_full_alpha_over
   EXPECT_EQ(cover_finder(painted()).covering(on_strip), 1U) << "on a layer";
 }
 
+TEST_F(frame_damage_of, a_change_under_a_cover_that_stays_is_no_damage) {
+  // Centred on 75, 45, and so under the strip from x 64 to 128.
+  auto& under = root.add<rectangle>(rect{70, 40, 10, 10}, red);
+  image& strip = add_opaque_strip(rig);
+  const draw_list before = painted();
+  under.y = 60;
+  EXPECT_TRUE(damage_between(before, painted()).none());
+  under.x = 60;  // out from under it on the left
+  const frame_damage out = damage_between(before, painted());
+  ASSERT_EQ(out.regions.size(), 1U);
+  EXPECT_TRUE(covers(out.regions, {55, 55, 64, 65}));
+  under.x = 75;
+  strip.y += 1;  // the cover itself moves
+  EXPECT_TRUE(covers(damage_between(before, painted()).regions, {70, 40, 80, 50}));
+}
+
 TEST_F(frame_damage_of, a_region_comes_in_parts_by_their_covers) {
   add_opaque_strip(rig);
   const cover_finder covers(painted());
