@@ -401,8 +401,13 @@ bool cover_finder::covers(const rectangle& cover, const pixel_box& box) {
 }
 
 std::optional<std::size_t> cover_finder::covering(const pixel_box& box, std::size_t lowest) const {
+  return covering_among(rectangles_, box, lowest);
+}
+
+std::optional<std::size_t> cover_finder::covering_among(const std::vector<rectangle>& candidates,
+                                                        const pixel_box& box, std::size_t lowest) {
   if (box.empty()) return std::nullopt;
-  for (auto each = rectangles_.rbegin(); each != rectangles_.rend() && each->command >= lowest; ++each) {
+  for (auto each = candidates.rbegin(); each != candidates.rend() && each->command >= lowest; ++each) {
     if (covers(*each, box)) return each->command;
   }
   return std::nullopt;
@@ -413,6 +418,14 @@ std::vector<covered_part> cover_finder::parts(const pixel_box& region, std::size
   if (whole || (region.width() <= covered_part_size && region.height() <= covered_part_size)) {
     return {{region, whole}};
   }
+  // Of the rectangles, only those over the region can cover its squares.
+  std::vector<rectangle> over_region;
+  for (const rectangle& each : rectangles_) {
+    if (each.command >= lowest && each.left < region.right && each.right > region.left &&
+        each.top < region.bottom && each.bottom > region.top) {
+      over_region.push_back(each);
+    }
+  }
   // Runs along each row of squares, then runs of rows that match.
   std::vector<covered_part> parts;
   std::size_t last_row = 0;
@@ -421,7 +434,7 @@ std::vector<covered_part> cover_finder::parts(const pixel_box& region, std::size
     const std::size_t row = parts.size();
     for (int left = region.left; left < region.right; left += covered_part_size) {
       const pixel_box square{left, top, std::min(left + covered_part_size, region.right), bottom};
-      const std::optional<std::size_t> cover = covering(square, lowest);
+      const std::optional<std::size_t> cover = covering_among(over_region, square, lowest);
       if (parts.size() > row && parts.back().cover == cover) {
         parts.back().box.right = square.right;
       } else {

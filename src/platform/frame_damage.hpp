@@ -72,6 +72,9 @@ public:
   static bool covers(const rectangle& cover, const pixel_box& box);
 
 private:
+  static std::optional<std::size_t> covering_among(const std::vector<rectangle>& candidates,
+                                                   const pixel_box& box, std::size_t lowest);
+
   std::vector<rectangle> rectangles_;
 };
 
