@@ -19,6 +19,8 @@ constexpr int most_edits = 1024;
 /// Drawing one more region means going through the whole list once more, which is worth about this many
 /// pixels. Two boxes that would waste fewer by being drawn as one are joined.
 constexpr long long pixels_per_region = 32 * 32;
+/// Beyond this many triangles added and removed, none is looked for under a cover.
+constexpr long most_changes_to_hide = 256;
 /// Changes scattered more widely than this are drawn as one region around them all.
 constexpr std::size_t most_scattered = 256;
 
@@ -489,20 +491,27 @@ frame_damage damage_between(const draw_list& before, const draw_list& after) {
                : after.commands.size();
   };
   // A change beneath a cover that both frames share shows nowhere: there each frame shows the cover and what
-  // lies above it, and a change above it has a box of its own.
-  const hidden_changes hidden_before(before, lists.old_items(), old_left_out);
-  const hidden_changes hidden_after(after, lists.new_items(), new_left_out);
+  // lies above it, and a change above it has a box of its own. Looking costs each change a look at every
+  // cover above it, which a frame that changes all over, as in a scroll, cannot afford.
+  const auto changes = std::ranges::count(old_left_out, true) + std::ranges::count(new_left_out, true);
+  const bool may_hide = changes <= most_changes_to_hide;
+  const std::optional<hidden_changes> hidden_before =
+      may_hide ? std::optional<hidden_changes>(std::in_place, before, lists.old_items(), old_left_out)
+               : std::nullopt;
+  const std::optional<hidden_changes> hidden_after =
+      may_hide ? std::optional<hidden_changes>(std::in_place, after, lists.new_items(), new_left_out)
+               : std::nullopt;
   for (std::size_t i = 0; i < old_left_out.size(); ++i) {
     if (!old_left_out[i]) continue;
     const pixel_box box = touched_by(lists.old_items()[i], before);
-    if (hidden_before.hides(i, box)) continue;
+    if (hidden_before && hidden_before->hides(i, box)) continue;
     boxes.push_back(box);
     depths.push_back(command_at(lists.old_places[i]));
   }
   for (std::size_t i = 0; i < new_left_out.size(); ++i) {
     if (!new_left_out[i]) continue;
     const pixel_box box = touched_by(lists.new_items()[i], after);
-    if (hidden_after.hides(i, box)) continue;
+    if (hidden_after && hidden_after->hides(i, box)) continue;
     boxes.push_back(box);
     depths.push_back(command_at(i));
   }
@@ -540,6 +549,37 @@ std::vector<pixel_box> merged_regions(const std::vector<pixel_box>& boxes, std::
                             [](const pixel_box& all, const pixel_box& box) { return united(all, box); })};
   }
   join_close(joined);
+  // Many boxes are first halved by joining each with its best partner, which takes time in proportion to
+  // their number squared; the search for the best pair of all takes it cubed.
+  while (joined.size() > 2 * std::max<std::size_t>(most, 1)) {
+    struct pair {
+      long long waste;
+      std::size_t i;
+      std::size_t j;
+    };
+    std::vector<pair> pairs;
+    for (std::size_t i = 0; i < joined.size(); ++i) {
+      pair best{std::numeric_limits<long long>::max(), i, i};
+      for (std::size_t j = 0; j < joined.size(); ++j) {
+        const long long waste = j == i ? best.waste : waste_of_joining(joined[i], joined[j]);
+        if (waste < best.waste) best = {waste, i, j};
+      }
+      pairs.push_back(best);
+    }
+    std::ranges::sort(pairs, {}, &pair::waste);
+    std::vector<bool> is_taken(joined.size(), false);
+    std::vector<pixel_box> halved;
+    for (const pair& each : pairs) {
+      if (is_taken[each.i] || is_taken[each.j]) continue;
+      is_taken[each.i] = is_taken[each.j] = true;
+      halved.push_back(united(joined[each.i], joined[each.j]));
+    }
+    for (std::size_t i = 0; i < joined.size(); ++i) {
+      if (!is_taken[i]) halved.push_back(joined[i]);
+    }
+    joined = std::move(halved);
+    join_close(joined);
+  }
   while (joined.size() > std::max<std::size_t>(most, 1)) {
     std::size_t best_i = 0;
     std::size_t best_j = 1;
