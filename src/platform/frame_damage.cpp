@@ -9,6 +9,7 @@
 #include <limits>
 #include <numeric>
 #include <span>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -402,75 +403,88 @@ bool cover_finder::covers(const rectangle& cover, const pixel_box& box) {
   return cover.source->is_opaque_within({left, top, right, bottom});
 }
 
-std::optional<std::size_t> cover_finder::covering(const pixel_box& box, std::size_t lowest) const {
-  return covering_among(rectangles_, box, lowest);
+cover_finder cover_finder::within(const pixel_box& box) const {
+  cover_finder near;
+  for (const rectangle& each : rectangles_) {
+    if (each.left < box.right && each.right > box.left && each.top < box.bottom && each.bottom > box.top) {
+      near.rectangles_.push_back(each);
+    }
+  }
+  return near;
 }
 
-std::optional<std::size_t> cover_finder::covering_among(const std::vector<rectangle>& candidates,
-                                                        const pixel_box& box, std::size_t lowest) {
+std::optional<std::size_t> cover_finder::covering(const pixel_box& box, std::size_t lowest) const {
   if (box.empty()) return std::nullopt;
-  for (auto each = candidates.rbegin(); each != candidates.rend() && each->command >= lowest; ++each) {
+  for (auto each = rectangles_.rbegin(); each != rectangles_.rend() && each->command >= lowest; ++each) {
     if (covers(*each, box)) return each->command;
   }
   return std::nullopt;
 }
 
-std::vector<covered_part> cover_finder::parts(const pixel_box& region, std::size_t lowest) const {
-  const std::optional<std::size_t> whole = covering(region, lowest);
-  if (whole || (region.width() <= covered_part_size && region.height() <= covered_part_size)) {
-    return {{region, whole}};
-  }
-  // Of the rectangles, only those over the region can cover its squares.
-  std::vector<rectangle> over_region;
-  for (const rectangle& each : rectangles_) {
-    if (each.command >= lowest && each.left < region.right && each.right > region.left &&
-        each.top < region.bottom && each.bottom > region.top) {
-      over_region.push_back(each);
+list_scan::list_scan(const draw_list& list)
+    : commands(list.commands.size()), is_on_layer(list.commands.size() + 1, false) {
+  triangles.resize(list.vertices.size() / 3);
+  int depth = 0;
+  for (std::size_t i = 0; i < list.commands.size(); ++i) {
+    const draw_command& command = list.commands[i];
+    is_on_layer[i] = depth > 0;
+    depth += command.type == draw_command::kind::begin_layer ? 1
+             : command.type == draw_command::kind::end_layer ? -1
+                                                             : 0;
+    const pixel_box clip = whole_pixels(command.clip);
+    for (int first = command.first; first + 3 <= command.first + command.count; first += 3) {
+      const pixel_box box = intersection(clip, pixels_around(&list.vertices[first], 3));
+      triangles[static_cast<std::size_t>(first / 3)] = box;
+      commands[i] = united(commands[i], box);
     }
   }
-  // Runs along each row of squares, then runs of rows that match.
-  std::vector<covered_part> parts;
-  std::size_t last_row = 0;
-  for (int top = region.top; top < region.bottom; top += covered_part_size) {
-    const int bottom = std::min(top + covered_part_size, region.bottom);
-    const std::size_t row = parts.size();
-    for (int left = region.left; left < region.right; left += covered_part_size) {
-      const pixel_box square{left, top, std::min(left + covered_part_size, region.right), bottom};
-      const std::optional<std::size_t> cover = covering_among(over_region, square, lowest);
-      if (parts.size() > row && parts.back().cover == cover) {
-        parts.back().box.right = square.right;
-      } else {
-        parts.push_back({square, cover});
-      }
-    }
-    const bool is_like_last =
-        parts.size() - row == row - last_row &&
-        std::equal(parts.begin() + row, parts.end(), parts.begin() + last_row,
-                   [](const covered_part& a, const covered_part& b) {
-                     return a.cover == b.cover && a.box.left == b.box.left && a.box.right == b.box.right;
-                   });
-    if (row > 0 && is_like_last) {
-      for (std::size_t i = last_row; i < row; ++i) parts[i].box.bottom = bottom;
-      parts.resize(row);
-    } else {
-      last_row = row;
-    }
-  }
-  // Each part costs a pass through the list, and the renderer a copy of its state for each draw.
-  if (parts.size() > most_covered_parts) return {{region, std::nullopt}};
-  return parts;
 }
 
-draw_list first_commands(const draw_list& list, std::size_t count) {
-  draw_list first{.size = list.size};
-  first.commands.assign(list.commands.begin(), list.commands.begin() + static_cast<std::ptrdiff_t>(std::min(
-                                                                           count, list.commands.size())));
-  int vertices = 0;
-  for (const draw_command& command : first.commands) {
-    vertices = std::max(vertices, command.first + command.count);
+std::size_t list_scan::cut_at_or_below(std::size_t command) const {
+  command = std::min(command, is_on_layer.size() - 1);
+  while (command > 0 && is_on_layer[command]) --command;
+  return command;
+}
+
+std::uint64_t digest_within(const draw_list& list, const list_scan& scan, const pixel_box& box,
+                            std::size_t begin, std::size_t end) {
+  // FNV-1a, fed field by field so that no padding is read.
+  std::uint64_t digest = 14695981039346656037ULL;
+  const auto mix = [&digest](const auto& value) {
+    std::array<unsigned char, sizeof value> bytes{};
+    std::memcpy(bytes.data(), &value, sizeof value);
+    for (const unsigned char byte : bytes) digest = (digest ^ byte) * 1099511628211ULL;
+  };
+  const auto mix_command = [&](const draw_command& command) {
+    mix(command.type);
+    mix(reinterpret_cast<std::uintptr_t>(command.source.get()));
+    mix(command.blend);
+    mix(command.clip.left);
+    mix(command.clip.top);
+    mix(command.clip.width);
+    mix(command.clip.height);
+  };
+  for (std::size_t i = begin; i < std::min(end, list.commands.size()); ++i) {
+    const draw_command& command = list.commands[i];
+    if (command.type == draw_command::kind::begin_layer) {
+      if (!intersection(whole_pixels(command.clip), box).empty()) mix_command(command);
+      continue;
+    }
+    if (intersection(scan.commands[i], box).empty()) continue;
+    bool is_mixed = false;
+    for (int first = command.first; first + 3 <= command.first + command.count; first += 3) {
+      if (intersection(scan.triangles[static_cast<std::size_t>(first / 3)], box).empty()) continue;
+      if (!std::exchange(is_mixed, true)) mix_command(command);
+      for (const vertex& corner : std::span(&list.vertices[first], 3)) {
+        mix(corner.position.x);
+        mix(corner.position.y);
+        mix(corner.rgba);
+        mix(corner.uv.x);
+        mix(corner.uv.y);
+      }
+    }
   }
-  first.vertices.assign(list.vertices.begin(), list.vertices.begin() + vertices);
-  return first;
+  return digest;
 }
 
 frame_damage damage_between(const draw_list& before, const draw_list& after) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -32,13 +33,6 @@ struct frame_damage {
   bool none() const { return !whole && regions.empty(); }
 };
 
-/// A part of a region, with the command that covers it.
-struct covered_part {
-  pixel_box box;
-  std::optional<std::size_t> cover;
-  friend bool operator==(const covered_part&, const covered_part&) = default;
-};
-
 /// Finds in a list the commands that leave nothing below them showing: upright rectangles of full alpha,
 /// blended normally on no layer, of plain colour or of a picture whose pixels there are known to be opaque.
 /// What a box shows is then its cover and the commands above it alone.
@@ -46,12 +40,10 @@ class cover_finder {
 public:
   explicit cover_finder(const draw_list& list);
 
+  /// A finder of the rectangles alone that reach into the box, for many looks within it.
+  cover_finder within(const pixel_box& box) const;
   /// The last command, `lowest` or above, that covers the whole box.
   std::optional<std::size_t> covering(const pixel_box& box, std::size_t lowest = 0) const;
-  /// The region in few parts, each with its cover, `lowest` or above: the region whole where one covers it
-  /// all, else in squares of `covered_part_size` joined where they share their cover, unless that makes more
-  /// than `most_covered_parts`.
-  std::vector<covered_part> parts(const pixel_box& region, std::size_t lowest = 0) const;
 
   struct rectangle {
     std::size_t command = 0;
@@ -72,14 +64,10 @@ public:
   static bool covers(const rectangle& cover, const pixel_box& box);
 
 private:
-  static std::optional<std::size_t> covering_among(const std::vector<rectangle>& candidates,
-                                                   const pixel_box& box, std::size_t lowest);
+  cover_finder() = default;
 
   std::vector<rectangle> rectangles_;
 };
-
-inline constexpr int covered_part_size = 64;
-inline constexpr std::size_t most_covered_parts = 8;
 
 /// At most this many regions come out; nearby changes are drawn as one.
 inline constexpr std::size_t most_damage_regions = 32;
@@ -88,8 +76,26 @@ inline constexpr std::size_t most_damage_regions = 32;
 /// both give the whole frame.
 frame_damage damage_between(const draw_list& before, const draw_list& after);
 
-/// The first `count` commands of the list, with their vertices.
-draw_list first_commands(const draw_list& list, std::size_t count);
+/// What a renderer that draws regions needs to know of a list, found once a frame.
+struct list_scan {
+  explicit list_scan(const draw_list& list);
+
+  /// The pixels that each triangle can touch within its command's clip, one box for every three vertices...
+  std::vector<pixel_box> triangles;
+  /// ...and all of a command's triangles.
+  std::vector<pixel_box> commands;
+  /// For each command and the end of the list, whether a layer is open there.
+  std::vector<bool> is_on_layer;
+
+  /// The highest place at or below `command` where no layer is open: the list can be cut there.
+  std::size_t cut_at_or_below(std::size_t command) const;
+};
+
+/// A digest of what the commands from `begin` up to `end` draw within the box: the triangles that touch it,
+/// in their order, with their pictures, blending and clips. Two runs of commands with the same digest there
+/// draw the same pixels there, whatever lies elsewhere and at whatever places in their lists.
+std::uint64_t digest_within(const draw_list& list, const list_scan& scan, const pixel_box& box,
+                            std::size_t begin, std::size_t end);
 
 /// Joins boxes that lie close into few, tight regions that do not overlap. Empty boxes are dropped.
 std::vector<pixel_box> merged_regions(const std::vector<pixel_box>& boxes,

@@ -1,7 +1,10 @@
 #include "platform/frame_damage.hpp"
 
+#include <optional>
+
 #include <gmock/gmock.h>
 
+#include "platform/base_cells.hpp"
 #include "platform/desktop/sdl_graphics.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/shapes.hpp"
@@ -205,14 +208,101 @@ TEST_F(frame_damage_of, a_change_under_a_cover_that_stays_is_no_damage) {
   EXPECT_TRUE(covers(damage_between(before, painted()).regions, {70, 40, 80, 50}));
 }
 
-TEST_F(frame_damage_of, a_region_comes_in_parts_by_their_covers) {
-  add_opaque_strip(rig);
-  const cover_finder covers(painted());
-  EXPECT_EQ(covers.parts({0, 0, 200, 64}, 1),
-            (std::vector<covered_part>{
-                {{0, 0, 64, 64}, std::nullopt}, {{64, 0, 128, 64}, 1}, {{128, 0, 200, 64}, std::nullopt}}));
-  EXPECT_EQ(covers.parts({0, 0, 200, 64}), (std::vector<covered_part>{{{0, 0, 200, 64}, 0}})) << "the ground";
-  EXPECT_EQ(covers.parts({70, 10, 120, 150}), (std::vector<covered_part>{{{70, 10, 120, 150}, 1}}));
+TEST_F(frame_damage_of, a_digest_tells_what_the_commands_below_a_place_draw_in_a_box) {
+  const pixel_box cell{0, 0, 64, 64};
+  const auto digest = [&](std::size_t end) {
+    const draw_list list = painted();
+    return digest_within(list, list_scan(list), cell, 0, end);
+  };
+  const std::uint64_t first = digest(1);
+  far_away.x -= 10;
+  EXPECT_EQ(digest(1), first) << "a change beyond the box";
+  auto& above = root.add<image>(rig.host().runtime().assets.graphics().make_texture(
+      bitmap{{4, 4}, std::vector<std::uint8_t>(4 * 4 * 4, 90)}));
+  above.set_position({30, 30});
+  EXPECT_EQ(digest(1), first) << "a change above the end";
+  EXPECT_NE(digest(2), first);
+  above.remove_self();
+  auto& before_it = rig.root().add<image>(rig.host().runtime().assets.graphics().make_texture(
+      bitmap{{4, 4}, std::vector<std::uint8_t>(4 * 4 * 4, 90)}));
+  before_it.set_position({150, 20});
+  before_it.to_back();
+  EXPECT_EQ(digest(2), first) << "a command added below, beyond the box";
+  piece.x += 1;
+  EXPECT_NE(digest(2), first) << "a change within the box";
+}
+
+struct base_cells_of : frame_damage_of {
+  using part = base_cells::part;
+  // Commands: the plain pieces 0, the strip 1 from x 64 to 128, and a pale piece 2 at 80, 40.
+  image& strip = add_opaque_strip(rig);
+  rectangle& pale = root.add<rectangle>(rect{80, 40, 8, 8}, yellow);
+  base_cells cells{{200, 200}};
+  draw_list list;
+  std::optional<list_scan> scan;
+  std::optional<cover_finder> covers;
+
+  void start_frame() {
+    list = painted();
+    scan.emplace(list);
+    covers.emplace(list);
+    cells.start_frame(list, *scan, *covers);
+  }
+};
+
+TEST_F(base_cells_of, a_region_starts_on_the_cells_drawn_for_it_while_they_hold_what_lies_below) {
+  const pixel_box region{10, 10, 40, 40};
+  start_frame();
+  EXPECT_THAT(cells.parts_of(region, 1),
+              testing::ElementsAre(part{region, part::start::base, 1, {0, 0, 64, 64}, 0}));
+  start_frame();
+  EXPECT_THAT(cells.parts_of(region, 1), testing::ElementsAre(part{region, part::start::base, 1}));
+  EXPECT_THAT(cells.parts_of(region, 0), testing::ElementsAre(part{region, part::start::cover, 0}))
+      << "the ground covers all, and the cells hold more than lies still";
+  far_away.x -= 10;
+  start_frame();
+  EXPECT_THAT(cells.parts_of(region, 1), testing::ElementsAre(part{region, part::start::base, 1}));
+  piece.x += 1;
+  start_frame();
+  EXPECT_THAT(cells.parts_of(region, 1),
+              testing::ElementsAre(part{region, part::start::base, 1, {0, 0, 64, 64}, 0}))
+      << "drawn anew after a change within";
+}
+
+TEST_F(base_cells_of, a_region_comes_in_parts_by_its_cells_and_covers) {
+  start_frame();
+  const pixel_box on_strip{70, 30, 120, 60};
+  EXPECT_THAT(cells.parts_of(on_strip, 1), testing::ElementsAre(part{on_strip, part::start::cover, 1}));
+  EXPECT_THAT(cells.parts_of(on_strip, 2),
+              testing::ElementsAre(part{on_strip, part::start::base, 2, {64, 0, 128, 64}, 1}))
+      << "drawn over the strip";
+  piece.set_position({80, 20});
+  start_frame();
+  EXPECT_THAT(cells.parts_of(on_strip, 2), testing::ElementsAre(part{on_strip, part::start::base, 2}))
+      << "a change under the strip";
+  start_frame();
+  const pixel_box across{40, 100, 140, 120};
+  EXPECT_THAT(cells.parts_of(across, 1),
+              testing::ElementsAre(part{{40, 100, 64, 120}, part::start::base, 1, {0, 64, 64, 128}, 0},
+                                   part{{64, 100, 128, 120}, part::start::cover, 1},
+                                   part{{128, 100, 140, 120}, part::start::base, 1, {128, 64, 192, 128}, 0}));
+  const pixel_box down{150, 130, 190, 200};
+  EXPECT_THAT(cells.parts_of(down, 1),
+              testing::ElementsAre(part{down, part::start::base, 1, {128, 128, 192, 200}, 0}))
+      << "cells alike, joined";
+}
+
+TEST_F(base_cells_of, a_cell_that_a_region_relies_on_stays_as_it_is_for_the_others_of_the_frame) {
+  start_frame();
+  const pixel_box first{0, 0, 30, 30};
+  const pixel_box beside{32, 32, 60, 60};
+  ASSERT_THAT(cells.parts_of(first, 2),
+              testing::ElementsAre(part{first, part::start::base, 2, {0, 0, 64, 64}, 0}));
+  EXPECT_THAT(cells.parts_of(beside, 1), testing::ElementsAre(part{beside, part::start::cover, 0}));
+  start_frame();
+  EXPECT_THAT(cells.parts_of(beside, 1),
+              testing::ElementsAre(part{beside, part::start::base, 1, {0, 0, 64, 64}, 0}))
+      << "drawn lower in the next frame";
 }
 
 /// Moves, turns, fades, reorders, removes and adds pieces, with a canvas and a hole in it, one frame each.

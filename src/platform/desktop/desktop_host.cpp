@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
 
 #include "platform/desktop/curl_http.hpp"
 #include "platform/desktop/desktop_system.hpp"
@@ -29,6 +32,16 @@ std::optional<key> key_of(SDL_Keycode code) {
   }
 }
 
+/// Mesa's software rasteriser starts a thread for each core and wakes them all for every frame, which in a
+/// virtual machine costs dear: a frame drawn in small regions, as most are, costs more in waking them than
+/// they save. Six keep a whole frame, as in a scroll, about as quick as all of them. A graphics driver reads
+/// nothing of it, and a player's own setting stands.
+std::unique_ptr<sdl_renderer> game_window(const desktop_options& options) {
+  constexpr int rasteriser_threads = 6;
+  setenv("LP_NUM_THREADS", std::to_string(std::min(rasteriser_threads, SDL_GetCPUCount())).c_str(), 0);
+  return sdl_renderer::in_window(options.title, options.screen.value_or(phone_screen));
+}
+
 }  // namespace
 
 std::filesystem::path program_folder() {
@@ -40,7 +53,7 @@ class desktop_host::parts {
 public:
   explicit parts(const desktop_options& options)
       : installation_(options),
-        graphics_(sdl_renderer::in_window(options.title, options.screen.value_or(phone_screen))),
+        graphics_(game_window(options)),
         audio_(open_audio()),
         http_(open_http()),
         runtime_(devices(options)) {

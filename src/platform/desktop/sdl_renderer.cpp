@@ -167,16 +167,22 @@ void sdl_renderer::clear(const SDL_Rect* area, Uint8 alpha) {
 }
 
 void sdl_renderer::draw_triangles(const draw_list& list, const draw_command& command, SDL_Texture* source,
-                                  const pixel_box* only) {
+                                  const pixel_box* only, const list_scan* scan) {
   const pixel_box box = clipped(command.clip, only);
   if (box.empty()) return;
   int first_vertex = command.first;
   int end_vertex = command.first + command.count;
+  if (only && scan &&
+      intersection(box, scan->commands[static_cast<std::size_t>(&command - list.commands.data())]).empty()) {
+    return;
+  }
   if (only) {
     // A region is small: most of the list lies beyond it, and of a batch all but a few triangles. Those
     // beyond the clip would draw nothing, and each draw costs the renderer a copy of its state.
     const auto touches = [&](int triangle) {
-      return !intersection(box, pixels_around(&list.vertices[triangle], 3)).empty();
+      return !intersection(box, scan ? scan->triangles[static_cast<std::size_t>(triangle / 3)]
+                                     : pixels_around(&list.vertices[triangle], 3))
+                  .empty();
     };
     while (first_vertex < end_vertex && !touches(first_vertex)) first_vertex += 3;
     while (end_vertex > first_vertex && !touches(end_vertex - 3)) end_vertex -= 3;
@@ -198,9 +204,10 @@ void sdl_renderer::draw_triangles(const draw_list& list, const draw_command& com
 }
 
 void sdl_renderer::play(const draw_list& list, SDL_Texture* bottom, const texture_lookup& lookup,
-                        const pixel_box* only, std::size_t from) {
+                        const pixel_box* only, std::size_t from, std::size_t to, const list_scan* scan) {
   std::vector<SDL_Texture*> sheets{bottom};
-  for (const draw_command& command : std::span(list.commands).subspan(from)) {
+  to = std::min(to, list.commands.size());
+  for (const draw_command& command : std::span(list.commands).subspan(from, to - std::min(from, to))) {
     if (command.type == draw_command::kind::begin_layer) {
       sheets.push_back(layer(sheets.size() - 1, list.size));
       draw_on(sheets.back());
@@ -212,10 +219,10 @@ void sdl_renderer::play(const draw_list& list, SDL_Texture* bottom, const textur
       SDL_Texture* finished = sheets.back();
       sheets.pop_back();
       draw_on(sheets.back());
-      draw_triangles(list, command, finished, only);
+      draw_triangles(list, command, finished, only, scan);
     } else if (SDL_Texture* source = command.source ? lookup(*command.source) : nullptr;
                source || !command.source) {
-      draw_triangles(list, command, source, only);
+      draw_triangles(list, command, source, only, scan);
     }
   }
 }
@@ -269,115 +276,58 @@ void sdl_renderer::redraw(const draw_list& list, const frame_damage& damage, SDL
   }
 
   if (is_whole) {
-    base_ = {};
+    base_.reset();
+    base_pixels_.reset();
     clear(nullptr, 255);  // with the black bars beside a frame of another shape
     play(list, target, lookup);
     if (target) draw_on(nullptr);
     return;
   }
 
-  const std::optional<frame_damage> stale = update_base(list, damage, lookup);
+  if (!base_ || base_->size() != list.size) {
+    base_.emplace(list.size);
+    base_pixels_.reset();
+  }
+  const list_scan scan(list);
   const cover_finder covers(list);
-  for (const pixel_box& region : damage.regions) {
-    const bool is_base_fresh_there =
-        stale && !stale->whole && std::ranges::none_of(stale->regions, [&](const pixel_box& old) {
-          return !intersection(old, region).empty();
-        });
-    // A picture that covers a part of the region hides what lies below it there; the base serves only where
-    // none covers the commands that it holds.
-    const std::size_t base_cut = is_base_fresh_there ? base_.drawn.commands.size() : 0;
-    for (const auto& [box, cover] : covers.parts(region, base_cut)) {
-      draw_on(target);  // with no clip left by the part before
-      const SDL_Rect area = sdl_rect(box);
-      if (cover) {
-        play(list, target, lookup, &box, *cover);
-      } else if (is_base_fresh_there) {
-        SDL_RenderCopy(renderer_.get(), base_.pixels.get(), &area, &area);
-        play(list, target, lookup, &box, base_.drawn.commands.size());
-      } else {
-        clear(&area, 255);
-        play(list, target, lookup, &box);
-      }
+  base_->start_frame(list, scan, covers);
+  std::vector<base_cells::part> parts;
+  for (std::size_t r = 0; r < damage.regions.size(); ++r) {
+    const std::vector<base_cells::part> region_parts =
+        base_->parts_of(damage.regions[r], scan.cut_at_or_below(damage.lowest_changes[r]));
+    parts.insert(parts.end(), region_parts.begin(), region_parts.end());
+  }
+  // The renderer finishes what it has been given at each change of target: the new cells come first, at once.
+  draw_new_cells(list, scan, parts, lookup);
+  for (const base_cells::part& part : parts) {
+    draw_on(target);  // with no clip left by the part before
+    const SDL_Rect area = sdl_rect(part.box);
+    switch (part.starts_on) {
+      case base_cells::part::start::black: clear(&area, 255); break;
+      case base_cells::part::start::base:
+        SDL_RenderCopy(renderer_.get(), base_pixels_.get(), &area, &area);
+        break;
+      case base_cells::part::start::cover: break;
     }
+    play(list, target, lookup, &part.box, part.from, SIZE_MAX, &scan);
   }
   if (target) draw_on(nullptr);
 }
 
-std::size_t sdl_renderer::best_base_cut(const draw_list& list, const frame_damage& damage) {
-  // A base ends where no layer is open.
-  std::vector<bool> is_on_layer(list.commands.size() + 1, false);
-  std::vector<pixel_box> boxes(list.commands.size());
-  int depth = 0;
-  for (std::size_t i = 0; i < list.commands.size(); ++i) {
-    const draw_command& command = list.commands[i];
-    is_on_layer[i] = depth > 0;
-    depth += command.type == draw_command::kind::begin_layer ? 1
-             : command.type == draw_command::kind::end_layer ? -1
-                                                             : 0;
-    if (command.count > 0) {
-      boxes[i] = intersection(whole_pixels(command.clip),
-                              pixels_around(&list.vertices[command.first], command.count));
+void sdl_renderer::draw_new_cells(const draw_list& list, const list_scan& scan,
+                                  const std::vector<base_cells::part>& parts, const texture_lookup& lookup) {
+  for (const base_cells::part& part : parts) {
+    if (part.new_cells.empty()) continue;
+    if (!base_pixels_) {
+      base_pixels_ = new_texture(list.size, SDL_TEXTUREACCESS_TARGET);
+      SDL_SetTextureScaleMode(base_pixels_.get(), SDL_ScaleModeNearest);
+      SDL_SetTextureBlendMode(base_pixels_.get(), SDL_BLENDMODE_NONE);
     }
+    draw_on(base_pixels_.get());  // with no clip left by the cells before
+    const SDL_Rect cells = sdl_rect(part.new_cells);
+    if (part.cells_from == 0) clear(&cells, 255);
+    play(list, base_pixels_.get(), lookup, &part.new_cells, part.cells_from, part.from, &scan);
   }
-
-  std::size_t best = 0;
-  long long most_saved = 0;
-  for (std::size_t cut : damage.lowest_changes) {
-    while (cut > 0 && is_on_layer[cut]) --cut;
-    long long saved = 0;
-    for (std::size_t r = 0; r < damage.regions.size(); ++r) {
-      if (damage.lowest_changes[r] < cut) continue;
-      for (std::size_t i = 0; i < cut; ++i) saved += intersection(boxes[i], damage.regions[r]).area();
-    }
-    if (saved > most_saved) {
-      most_saved = saved;
-      best = cut;
-    }
-  }
-  return best;
-}
-
-std::optional<frame_damage> sdl_renderer::update_base(const draw_list& list, const frame_damage& damage,
-                                                      const texture_lookup& lookup) {
-  const std::size_t cut = best_base_cut(list, damage);
-  base_.best_cut_frames = cut == base_.best_cut ? base_.best_cut_frames + 1 : 1;
-  base_.best_cut = cut;
-  ++base_.frames_since_drawn;
-
-  std::optional<frame_damage> stale;
-  if (base_.pixels) stale = damage_between(base_.drawn, first_commands(list, base_.drawn.commands.size()));
-  // A base costs as much as a frame, so it is drawn only for commands that have lain still a while, and anew
-  // at most once a second.
-  constexpr int frames_of_stillness = 3;
-  constexpr int frames_between_bases = 30;
-  const auto serves_where_stale = [&] {
-    if (stale->whole) return true;
-    for (std::size_t r = 0; r < damage.regions.size(); ++r) {
-      if (damage.lowest_changes[r] < base_.drawn.commands.size()) continue;
-      for (const pixel_box& old : stale->regions) {
-        if (!intersection(old, damage.regions[r]).empty()) return true;
-      }
-    }
-    return false;
-  };
-  const bool is_worth_drawing =
-      cut > 0 && base_.best_cut_frames >= frames_of_stillness &&
-      (!base_.pixels || (base_.frames_since_drawn >= frames_between_bases &&
-                         (cut != base_.drawn.commands.size() || serves_where_stale())));
-  if (!is_worth_drawing) return stale;
-
-  if (!base_.pixels) {
-    base_.pixels = new_texture(list.size, SDL_TEXTUREACCESS_TARGET);
-    SDL_SetTextureScaleMode(base_.pixels.get(), SDL_ScaleModeNearest);
-    SDL_SetTextureBlendMode(base_.pixels.get(), SDL_BLENDMODE_NONE);
-  }
-  base_.drawn = first_commands(list, cut);
-  base_.frames_since_drawn = 0;
-  draw_on(base_.pixels.get());
-  clear(nullptr, 255);
-  play(base_.drawn, base_.pixels.get(), lookup);
-  draw_on(nullptr);
-  return frame_damage{};
 }
 
 void sdl_renderer::show_kept(SDL_Point origin) {
@@ -398,7 +348,8 @@ void sdl_renderer::show_kept(SDL_Point origin) {
 
 void sdl_renderer::forget_kept() {
   kept_.reset();
-  base_ = {};
+  base_.reset();
+  base_pixels_.reset();
   kept_size_ = {};
 }
 

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/base_cells.hpp"
 #include "platform/desktop/sdl.hpp"
 #include "platform/frame_damage.hpp"
 #include "platform/graphics.hpp"
@@ -56,17 +58,16 @@ private:
   void open(const std::string& title, pixel_size size, Uint32 flags);
   SDL_Texture* layer(std::size_t depth, pixel_size size);
   sdl_texture_ptr new_texture(pixel_size size, SDL_TextureAccess access);
-  /// Within the pixels of `only`, when there is one, from the command `from` on, which must lie on no layer.
+  /// The commands from `from` up to `to`, which must lie on no layer, within the pixels of `only` when there
+  /// is one. A scan of the list lets a region skip the triangles beyond it.
   void play(const draw_list& list, SDL_Texture* bottom, const texture_lookup& lookup,
-            const pixel_box* only = nullptr, std::size_t from = 0);
-  /// Draws the base anew where the commands below the frame's changes have kept still for a while, and says
-  /// where it is stale: where its commands differ from the list's. Nothing: there is no base.
-  std::optional<frame_damage> update_base(const draw_list& list, const frame_damage& damage,
-                                          const texture_lookup& lookup);
-  /// The number of commands below the changes that, drawn once, would save the most pixels in the regions.
-  static std::size_t best_base_cut(const draw_list& list, const frame_damage& damage);
+            const pixel_box* only = nullptr, std::size_t from = 0, std::size_t to = SIZE_MAX,
+            const list_scan* scan = nullptr);
   void draw_triangles(const draw_list& list, const draw_command& command, SDL_Texture* source,
-                      const pixel_box* only);
+                      const pixel_box* only, const list_scan* scan);
+  /// The cells of the base that the parts ask for.
+  void draw_new_cells(const draw_list& list, const list_scan& scan,
+                      const std::vector<base_cells::part>& parts, const texture_lookup& lookup);
   bitmap read_pixels(pixel_size size);
   /// Draws on the sheet from now on; null for the window.
   void draw_on(SDL_Texture* sheet);
@@ -80,18 +81,9 @@ private:
   bool is_offscreen_ = false;
   bool keeps_back_buffer_ = false;
   sdl_texture_ptr kept_;
-  /// The bottom of the frame, drawn once over black: the commands below those that have been changing. A
-  /// region that only the commands above it change is drawn from a copy of it rather than from the ground up.
-  struct base_frame {
-    sdl_texture_ptr pixels;
-    /// What it shows; its pictures are kept alive with it.
-    draw_list drawn;
-    /// The number of commands that a base would best hold, and for how many frames it has been so.
-    std::size_t best_cut = 0;
-    int best_cut_frames = 0;
-    int frames_since_drawn = 0;
-  };
-  base_frame base_;
+  /// The bottom of the frame, kept cell by cell below the commands that change there, and its pixels.
+  std::optional<base_cells> base_;
+  sdl_texture_ptr base_pixels_;
   /// Of the kept frame, in either place; an empty size when there is none.
   pixel_size kept_size_;
   SDL_Point kept_origin_{};
