@@ -25,14 +25,16 @@ void frame_meter::show_frame() {
     return std::chrono::duration<double, std::milli>(now - std::exchange(last, now)).count();
   };
   frame_times& times = frames_.emplace_back();
-  host_.runtime().stage.paint(list_, window_.renderer().output_size());
-  const platform::frame_damage damage = platform::damage_between(shown_, list_);
+  next_.repaint([this](platform::draw_list& list) {
+    host_.runtime().stage.paint(list, window_.renderer().output_size());
+  });
+  const platform::frame_damage damage = platform::damage_between(shown_, next_);
   times.update = lap();
-  window_.upload(list_);
+  window_.upload(next_.list());
   times.pictures = lap();
   if (!damage.none()) {
-    window_.present(list_, damage, {});
-    std::swap(list_, shown_);
+    window_.present(next_, damage, {});
+    std::swap(next_, shown_);
   }
   times.drawing = lap();
   window_.between_frames();

@@ -44,9 +44,9 @@ private:
 
   platform::headless& host_;
   platform::sdl_graphics& window_;
-  platform::draw_list list_;
+  platform::scanned_list next_;
   /// What the window shows.
-  platform::draw_list shown_;
+  platform::scanned_list shown_;
   std::vector<frame_times> frames_;
   std::vector<row> rows_;
   clock::time_point frame_began_ = clock::now();

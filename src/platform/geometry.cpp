@@ -10,6 +10,19 @@ float length(point vector) {
   return std::hypot(vector.x, vector.y);
 }
 
+pixel_box intersection(const pixel_box& a, const pixel_box& b) {
+  const pixel_box both{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                       std::min(a.bottom, b.bottom)};
+  return both.empty() ? pixel_box{} : both;
+}
+
+pixel_box united(const pixel_box& a, const pixel_box& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
 rect intersection(const rect& a, const rect& b) {
   const float left = std::max(a.left, b.left);
   const float top = std::max(a.top, b.top);

@@ -44,6 +44,10 @@ struct pixel_box {
   friend bool operator==(const pixel_box&, const pixel_box&) = default;
 };
 
+pixel_box intersection(const pixel_box& a, const pixel_box& b);
+/// The smallest box around both. An empty box adds nothing.
+pixel_box united(const pixel_box& a, const pixel_box& b);
+
 struct rect {
   float left = 0;
   float top = 0;

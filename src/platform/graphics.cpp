@@ -1,6 +1,17 @@
 #include "platform/graphics.hpp"
 
+#include <atomic>
+
 namespace platform {
+namespace {
+
+/// A picture may be made on any thread.
+std::atomic<std::uint64_t> textures_made{0};
+
+}  // namespace
+
+texture::texture(pixel_size size, bool is_opaque)
+    : size_(size), is_opaque_(is_opaque), serial_(++textures_made) {}
 
 std::array<std::uint8_t, 4> bitmap::at(int x, int y) const {
   const std::size_t first = (static_cast<std::size_t>(y) * size.width + x) * 4;

@@ -24,10 +24,13 @@ struct bitmap {
 
 class texture {
 public:
-  explicit texture(pixel_size size, bool is_opaque = false) : size_(size), is_opaque_(is_opaque) {}
+  explicit texture(pixel_size size, bool is_opaque = false);
   virtual ~texture() = default;
 
   pixel_size size() const { return size_; }
+  /// A number that no other texture of this run has or will have, so that what a frame drew can be told
+  /// apart from a later one without keeping its pictures alive.
+  std::uint64_t serial() const { return serial_; }
   /// Known to have no pixel that anything shows through.
   bool is_opaque() const { return is_opaque_; }
   /// Known to have, within the box, no pixel that anything shows through, and to be drawn when it is drawn.
@@ -36,6 +39,7 @@ public:
 private:
   pixel_size size_;
   bool is_opaque_;
+  std::uint64_t serial_;
 };
 
 using texture_ptr = std::shared_ptr<texture>;

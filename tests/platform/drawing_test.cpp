@@ -206,7 +206,7 @@ TEST(a_window, unloads_the_small_picture_that_was_shown_longest_ago_and_can_show
   std::vector<texture_ptr> pictures(3);
   for (texture_ptr& each : pictures) {
     each = window.load_texture(white, picture_use::image);
-    window.present(list_of(each), {.whole = true}, {});
+    window.present(scanned_list(list_of(each)), {.whole = true}, {});
     window.between_frames();
   }
 

@@ -23,22 +23,24 @@ kept_frame_check::kept_frame_check(platform::headless& host, float scale)
 void kept_frame_check::check_frame() {
   ++frame_;
   const platform::size content = host_.runtime().stage.content_size();
-  host_.runtime().stage.paint(
-      next_, {static_cast<int>(content.width * scale_), static_cast<int>(content.height * scale_)});
+  next_.repaint([&](platform::draw_list& list) {
+    host_.runtime().stage.paint(
+        list, {static_cast<int>(content.width * scale_), static_cast<int>(content.height * scale_)});
+  });
   platform::frame_damage damage = platform::damage_between(shown_, next_);
+  // A frame with nothing to draw is held against the whole frame too: damage missed there shows at once.
   if (damage.none()) {
     ++still_frames;
-    return;
-  }
-  if (damage.whole) {
+  } else if (damage.whole) {
     ++whole_frames;
   } else {
     ++partial_frames;
     for (const platform::pixel_box& region : damage.regions) {
-      partial_share += static_cast<double>(region.area()) / (next_.size.width * next_.size.height);
+      partial_share +=
+          static_cast<double>(region.area()) / (next_.list().size.width * next_.list().size.height);
     }
   }
-  if (drop_a_region && !damage.whole) {
+  if (drop_a_region && !damage.whole && !damage.none()) {
     std::ranges::sort(damage.regions, {}, &platform::pixel_box::area);
     damage.regions.pop_back();
     drop_a_region = false;

@@ -128,7 +128,7 @@ private:
 
   /// Only what differs from the frame on the screen is drawn again; a frame that equals it, not at all.
   void draw() {
-    runtime_.stage.paint(next_, {viewport_.w, viewport_.h});
+    next_.repaint([this](draw_list& list) { runtime_.stage.paint(list, {viewport_.w, viewport_.h}); });
     const frame_damage damage = damage_between(shown_, next_);
     if (damage.none()) return;
     graphics_.present(next_, damage, {viewport_.x, viewport_.y});
@@ -201,8 +201,8 @@ private:
   float pixels_per_point_ = 1;
   point pointer_;
   /// What the kept frame shows, which also keeps its pictures alive.
-  draw_list shown_;
-  draw_list next_;
+  scanned_list shown_;
+  scanned_list next_;
   bool closed_ = false;
 };
 

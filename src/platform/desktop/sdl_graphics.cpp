@@ -45,7 +45,7 @@ sdl_graphics::sdl_graphics(std::unique_ptr<sdl_renderer> window)
 }
 
 sdl_graphics::~sdl_graphics() {
-  // The renderer's kept frames hold pictures, which hold the renderer: the last of them frees it.
+  // Pictures that outlive the graphics hold the renderer; what it keeps of the frames goes now.
   if (device_->renderer) device_->renderer->forget_kept();
 }
 
@@ -128,16 +128,16 @@ void sdl_graphics::upload(const draw_list& list) {
   }
 }
 
-void sdl_graphics::present(const draw_list& list, const frame_damage& damage, SDL_Point origin) {
+void sdl_graphics::present(const scanned_list& frame, const frame_damage& damage, SDL_Point origin) {
   keep_drawing_state(!damage.whole);
-  upload(list);
-  renderer().redraw(list, damage, origin, [](texture& picture) { return ours(picture).get(); });
+  upload(frame.list());
+  renderer().redraw(frame, damage, origin, [](texture& picture) { return ours(picture).get(); });
   renderer().show_kept(origin);
 }
 
-bitmap sdl_graphics::redraw(const draw_list& list, const frame_damage& damage) {
-  upload(list);
-  renderer().redraw(list, damage, {}, [](texture& picture) { return ours(picture).get(); });
+bitmap sdl_graphics::redraw(const scanned_list& frame, const frame_damage& damage) {
+  upload(frame.list());
+  renderer().redraw(frame, damage, {}, [](texture& picture) { return ours(picture).get(); });
   bitmap pixels = renderer().read_kept();
   unpremultiply(pixels);
   return pixels;

@@ -37,9 +37,9 @@ public:
   /// Whether the heap keeps the blocks in which the renderer keeps the state of each draw, see the source.
   void keep_drawing_state(bool keep);
   /// Draws what the damage covers into the kept frame, and shows that with its top-left corner at the pixel.
-  void present(const draw_list& list, const frame_damage& damage, SDL_Point origin);
+  void present(const scanned_list& frame, const frame_damage& damage, SDL_Point origin);
   /// The same without showing it: the kept frame as it then is, as render() gives pixels.
-  bitmap redraw(const draw_list& list, const frame_damage& damage);
+  bitmap redraw(const scanned_list& frame, const frame_damage& damage);
   /// Unloads the small pictures that have been off the screen longest, and uploads large ones that are
   /// decoded, so that the frame which first shows them has less to do.
   void between_frames();

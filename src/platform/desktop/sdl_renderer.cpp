@@ -252,8 +252,9 @@ bitmap sdl_renderer::read_pixels(pixel_size size) {
   return pixels;
 }
 
-void sdl_renderer::redraw(const draw_list& list, const frame_damage& damage, SDL_Point origin,
+void sdl_renderer::redraw(const scanned_list& frame, const frame_damage& damage, SDL_Point origin,
                           const texture_lookup& lookup) {
+  const draw_list& list = frame.list();
   const bool is_new_size = kept_size_ != list.size;
   const bool is_whole = damage.whole || is_new_size || kept_origin_.x != origin.x ||
                         kept_origin_.y != origin.y || (!keeps_back_buffer_ && !kept_);
@@ -280,26 +281,32 @@ void sdl_renderer::redraw(const draw_list& list, const frame_damage& damage, SDL
     base_pixels_.reset();
     clear(nullptr, 255);  // with the black bars beside a frame of another shape
     play(list, target, lookup);
-    if (target) draw_on(nullptr);
-    return;
+  } else {
+    draw_in_parts(frame, damage, target, lookup);
   }
+  if (target) draw_on(nullptr);
+}
 
+void sdl_renderer::draw_in_parts(const scanned_list& frame, const frame_damage& damage, SDL_Texture* target,
+                                 const texture_lookup& lookup) {
+  const draw_list& list = frame.list();
   if (!base_ || base_->size() != list.size) {
     base_.emplace(list.size);
     base_pixels_.reset();
   }
-  const list_scan scan(list);
-  const cover_finder covers(list);
-  base_->start_frame(list, scan, covers);
-  std::vector<base_cells::part> parts;
-  for (std::size_t r = 0; r < damage.regions.size(); ++r) {
-    const std::vector<base_cells::part> region_parts =
-        base_->parts_of(damage.regions[r], scan.cut_at_or_below(damage.lowest_changes[r]));
-    parts.insert(parts.end(), region_parts.begin(), region_parts.end());
+  const base_cells::frame_plan plan = base_->plan(frame, damage);
+  if (!plan.new_cells.empty() && !base_pixels_) {
+    base_pixels_ = new_texture(list.size, SDL_TEXTUREACCESS_TARGET);
+    SDL_SetTextureScaleMode(base_pixels_.get(), SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(base_pixels_.get(), SDL_BLENDMODE_NONE);
   }
-  // The renderer finishes what it has been given at each change of target: the new cells come first, at once.
-  draw_new_cells(list, scan, parts, lookup);
-  for (const base_cells::part& part : parts) {
+  for (const base_cells::cells& cells : plan.new_cells) {
+    draw_on(base_pixels_.get());  // with no clip left by the cells before
+    const SDL_Rect area = sdl_rect(cells.box);
+    if (cells.from == 0) clear(&area, 255);
+    play(list, base_pixels_.get(), lookup, &cells.box, cells.from, cells.to, &frame.scan());
+  }
+  for (const base_cells::part& part : plan.parts) {
     draw_on(target);  // with no clip left by the part before
     const SDL_Rect area = sdl_rect(part.box);
     switch (part.starts_on) {
@@ -309,24 +316,7 @@ void sdl_renderer::redraw(const draw_list& list, const frame_damage& damage, SDL
         break;
       case base_cells::part::start::cover: break;
     }
-    play(list, target, lookup, &part.box, part.from, SIZE_MAX, &scan);
-  }
-  if (target) draw_on(nullptr);
-}
-
-void sdl_renderer::draw_new_cells(const draw_list& list, const list_scan& scan,
-                                  const std::vector<base_cells::part>& parts, const texture_lookup& lookup) {
-  for (const base_cells::part& part : parts) {
-    if (part.new_cells.empty()) continue;
-    if (!base_pixels_) {
-      base_pixels_ = new_texture(list.size, SDL_TEXTUREACCESS_TARGET);
-      SDL_SetTextureScaleMode(base_pixels_.get(), SDL_ScaleModeNearest);
-      SDL_SetTextureBlendMode(base_pixels_.get(), SDL_BLENDMODE_NONE);
-    }
-    draw_on(base_pixels_.get());  // with no clip left by the cells before
-    const SDL_Rect cells = sdl_rect(part.new_cells);
-    if (part.cells_from == 0) clear(&cells, 255);
-    play(list, base_pixels_.get(), lookup, &part.new_cells, part.cells_from, part.from, &scan);
+    play(list, target, lookup, &part.box, part.from, SIZE_MAX, &frame.scan());
   }
 }
 

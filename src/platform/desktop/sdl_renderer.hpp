@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/base_cells.hpp"
 #include "platform/desktop/sdl.hpp"
-#include "platform/frame_damage.hpp"
 #include "platform/graphics.hpp"
+#include "platform/kept_frame/base_cells.hpp"
 
 namespace platform {
 
@@ -41,7 +40,7 @@ public:
   /// regions only: the rest is as the last frame left it. A kept frame of another size or place, or none, is
   /// drawn whole. The kept frame is the window's back buffer where the window preserves it, with the list's
   /// top-left corner at `origin`, and otherwise a texture of its own.
-  void redraw(const draw_list& list, const frame_damage& damage, SDL_Point origin,
+  void redraw(const scanned_list& frame, const frame_damage& damage, SDL_Point origin,
               const texture_lookup& lookup);
   /// Shows the kept frame with its top-left corner at that pixel of a black window.
   void show_kept(SDL_Point origin);
@@ -65,9 +64,8 @@ private:
             const list_scan* scan = nullptr);
   void draw_triangles(const draw_list& list, const draw_command& command, SDL_Texture* source,
                       const pixel_box* only, const list_scan* scan);
-  /// The cells of the base that the parts ask for.
-  void draw_new_cells(const draw_list& list, const list_scan& scan,
-                      const std::vector<base_cells::part>& parts, const texture_lookup& lookup);
+  void draw_in_parts(const scanned_list& frame, const frame_damage& damage, SDL_Texture* target,
+                     const texture_lookup& lookup);
   bitmap read_pixels(pixel_size size);
   /// Draws on the sheet from now on; null for the window.
   void draw_on(SDL_Texture* sheet);

@@ -1,0 +1,37 @@
+#include "platform/kept_frame/digest.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/kept_frame/scene.hpp"
+
+namespace platform {
+namespace {
+
+using a_digest = small_scene;
+
+TEST_F(a_digest, tells_what_the_commands_below_a_place_draw_in_a_box) {
+  const pixel_box cell{0, 0, 64, 64};
+  const auto digest = [&](std::size_t end) {
+    const scanned_list frame = painted();
+    return digest_within(frame.list(), frame.scan(), cell, 0, end);
+  };
+  const std::uint64_t first = digest(1);
+  far_away.x -= 10;
+  EXPECT_EQ(digest(1), first) << "a change beyond the box";
+  auto& above = root.add<image>(rig.host().runtime().assets.graphics().make_texture(
+      bitmap{{4, 4}, std::vector<std::uint8_t>(4 * 4 * 4, 90)}));
+  above.set_position({30, 30});
+  EXPECT_EQ(digest(1), first) << "a change above the end";
+  EXPECT_NE(digest(2), first);
+  above.remove_self();
+  auto& before_it = rig.root().add<image>(rig.host().runtime().assets.graphics().make_texture(
+      bitmap{{4, 4}, std::vector<std::uint8_t>(4 * 4 * 4, 90)}));
+  before_it.set_position({150, 20});
+  before_it.to_back();
+  EXPECT_EQ(digest(2), first) << "a command added below, beyond the box";
+  piece.x += 1;
+  EXPECT_NE(digest(2), first) << "a change within the box";
+}
+
+}  // namespace
+}  // namespace platform
