@@ -116,16 +116,16 @@ std::vector<base_cells::piece> base_cells::pieces_of(const scanned_list& frame, 
 base_cells::piece base_cells::piece_of(const scanned_list& frame, const pixel_box& box, int column, int row,
                                        std::size_t cut, const cover_finder& near) {
   const std::optional<std::size_t> cover = near.covering(box);
-  const std::size_t covered_from = cover.value_or(0);
+  const std::size_t lowest_shown = cover.value_or(0);
   const pixel_box cell_box = box_of(column, row);
   cell& each = at(column, row);
-  if (each.cut <= cut && each.cut >= covered_from && is_current(frame, each, cell_box)) {
+  if (each.cut <= cut && each.cut >= lowest_shown && is_current(frame, each, cell_box)) {
     each.frame_in_use = frame_;
     return {.drawn = {box, part::start::base, each.cut}};
   }
   // A cell that another region of the frame has asked for or starts on stays as it is.
-  if (cut <= covered_from || each.frame_in_use == frame_) {
-    return {.drawn = {box, cover ? part::start::cover : part::start::black, covered_from}};
+  if (cut <= lowest_shown || each.frame_in_use == frame_) {
+    return {.drawn = {box, cover ? part::start::cover : part::start::black, lowest_shown}};
   }
   return {.drawn = {box, part::start::base, cut},
           .new_cells = {cell_box, near.covering(cell_box).value_or(0), cut}};

@@ -23,9 +23,9 @@ bool should_join(const pixel_box& a, const pixel_box& b) {
   return !intersection(a, b).empty() || waste_of_joining(a, b) <= pixels_per_region;
 }
 
-void join(std::vector<pixel_box>& boxes, std::size_t into, std::size_t from) {
-  boxes[into] = united(boxes[into], boxes[from]);
-  boxes[from] = boxes.back();
+void join(std::vector<pixel_box>& boxes, std::size_t into, std::size_t other) {
+  boxes[into] = united(boxes[into], boxes[other]);
+  boxes[other] = boxes.back();
   boxes.pop_back();
 }
 
