@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "platform/desktop/desktop_system.hpp"
 #include "platform/desktop/installation.hpp"
 #include "platform/desktop/pictures.hpp"
+#include "platform/desktop/rasteriser_threads.hpp"
 #include "platform/desktop/sdl_audio.hpp"
 #include "platform/desktop/sdl_graphics.hpp"
 
@@ -32,16 +32,6 @@ std::optional<key> key_of(SDL_Keycode code) {
   }
 }
 
-/// Mesa's software rasteriser starts a thread for each core and wakes them all for every frame, which in a
-/// virtual machine costs dear: a frame drawn in small regions, as most are, costs more in waking them than
-/// they save. Six keep a whole frame, as in a scroll, about as quick as all of them. A graphics driver reads
-/// nothing of it, and a player's own setting stands.
-std::unique_ptr<sdl_renderer> game_window(const desktop_options& options) {
-  constexpr int rasteriser_threads = 6;
-  setenv("LP_NUM_THREADS", std::to_string(std::min(rasteriser_threads, SDL_GetCPUCount())).c_str(), 0);
-  return sdl_renderer::in_window(options.title, options.screen.value_or(phone_screen));
-}
-
 }  // namespace
 
 std::filesystem::path program_folder() {
@@ -53,7 +43,8 @@ class desktop_host::parts {
 public:
   explicit parts(const desktop_options& options)
       : installation_(options),
-        graphics_(game_window(options)),
+        rasteriser_(SDL_GetCPUCount()),
+        graphics_(sdl_renderer::in_window(options.title, options.screen.value_or(phone_screen))),
         audio_(open_audio()),
         http_(open_http()),
         runtime_(devices(options)) {
@@ -190,10 +181,12 @@ private:
 
   installation installation_;
   system_clock clock_;
+  /// Before the window, which reads it.
+  rasteriser_setting rasteriser_;
   sdl_graphics graphics_;
   std::unique_ptr<audio_device> audio_;
   std::unique_ptr<http_client> http_;
-  browser_links links_;
+  browser_links links_{rasteriser_};
   absent_services absent_;
   platform::runtime runtime_;
 

@@ -1,6 +1,5 @@
 #include "quorvane/ads/mod_ad_scene_helper.hpp"
 
-#include <algorithm>
 #include <utility>
 
 namespace quorvane {
@@ -23,16 +22,16 @@ void mod_ad_scene_helper::goto_scene_hook(platform::scene& entered) {
 void mod_ad_scene_helper::hook_scene(platform::scene& scene) {
   if (std::exchange(scene_ad_fields::of(scene).hooked, true)) return;
   scene.before_event.connect(
-      life_, [this, &scene](const platform::scene_event& event) { on_scene_event(scene, event.phase); });
+      life_, [this, &scene](const platform::scene_event& event) { on_scene_event(scene, event); });
 }
 
-void mod_ad_scene_helper::on_scene_event(platform::scene& scene, platform::scene_phase phase) {
+void mod_ad_scene_helper::on_scene_event(platform::scene& scene, const platform::scene_event& event) {
   const scene_ad_fields& fields = scene_ad_fields::of(scene);
   const ad_placement& banner = fields.qv_banner;
   const ad_placement& corner = fields.qv_morecorner;
   const ad_placement& bar = fields.qv_xbar;
 
-  switch (phase) {
+  switch (event.phase) {
     case platform::scene_phase::enter:
       show_banner(banner);
       if (corner.on) ads_.ad_morecorner_show(scene, corner.ad_tag, corner.params);
@@ -44,13 +43,12 @@ void mod_ad_scene_helper::on_scene_event(platform::scene& scene, platform::scene
       break;
     case platform::scene_phase::overlay_began:
       if (banner.on) ads_.ad_banner_hide();
-      ++layer_show_num_;
+      covers_.insert(event.sceneName);
       break;
     case platform::scene_phase::overlay_ended:
-      // A popup hidden twice ends its overlay twice; below 0 the count would hand the banner back while
-      // the next popup is still open.
-      layer_show_num_ = std::max(layer_show_num_ - 1, 0);
-      if (layer_show_num_ == 0) show_banner(banner);
+      // A popup hidden twice ends its overlay twice; the second end must not take away another popup's
+      // cover and hand the banner back while that popup is still open.
+      if (covers_.erase(event.sceneName) == 1 && covers_.empty()) show_banner(banner);
       break;
     default: break;
   }

@@ -2,6 +2,7 @@
 // the banner hides while popups cover the scene. It also keeps the scenes' names for analytics.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "quorvane/ads/mod_ads.hpp"
@@ -28,7 +29,7 @@ public:
 
 private:
   void goto_scene_hook(platform::scene& entered);
-  void on_scene_event(platform::scene& scene, platform::scene_phase phase);
+  void on_scene_event(platform::scene& scene, const platform::scene_event& event);
   void show_banner(const ad_placement& banner);
 
   const core_context& core_;
@@ -38,9 +39,9 @@ private:
   bool is_started_ = false;
   std::string cur_scene_name_;
   std::string old_scene_name_;
-  /// The popups over the scene, never below 0. One count serves all scenes, because a popup may outlast its
-  /// scene.
-  int layer_show_num_ = 0;
+  /// The names of the popups over the scene, so that each counts once however often it ends; the tutorial's
+  /// overlay has the name "". One set serves all scenes, because a popup may outlast its scene.
+  std::set<std::string> covers_;
   platform::lifetime life_;
 };
 

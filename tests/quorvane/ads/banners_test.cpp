@@ -73,6 +73,25 @@ TEST(scene_hooks, keep_a_scenes_banner_away_from_popups_and_other_scenes) {
               ElementsAre("banner_hide"));
   EXPECT_THAT(calls_after([&] { rig->popups.hide("two"); }), ElementsAre());
   EXPECT_THAT(calls_after([&] { rig->popups.hide("one"); }), ElementsAre("banner_show 0"));
+
+  // The second end of one is not two's.
+  EXPECT_THAT(calls_after([&] {
+                rig->popups.show("one");
+                rig->popups.show("two");
+                rig->popups.hide("one");
+                rig->popups.hide("one");
+              }),
+              ElementsAre("banner_hide"));
+  EXPECT_THAT(calls_after([&] { rig->popups.hide("two"); }), ElementsAre("banner_show 0"));
+
+  // The tutorial's overlay has no name, and covers as a popup does.
+  const auto tell_as_the_tutorial = [&](platform::scene_phase phase) {
+    return calls_after([&] { scenes.current()->send({.phase = phase}); });
+  };
+  EXPECT_THAT(calls_after([&] { rig->popups.show("one"); }), ElementsAre("banner_hide"));
+  EXPECT_THAT(tell_as_the_tutorial(platform::scene_phase::overlay_began), ElementsAre());
+  EXPECT_THAT(calls_after([&] { rig->popups.hide("one"); }), ElementsAre());
+  EXPECT_THAT(tell_as_the_tutorial(platform::scene_phase::overlay_ended), ElementsAre("banner_show 0"));
   EXPECT_THAT(calls_after([&] { scenes.goto_scene("other"); }), ElementsAre("banner_hide"));
 
   const auto entries = support::recorded(rig, "screen_enter");
