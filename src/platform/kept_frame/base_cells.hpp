@@ -39,7 +39,7 @@ public:
 
     friend bool operator==(const cells&, const cells&) = default;
   };
-  /// A part, and the cells that it asks for.
+  /// A part, and the cells that it asks for: none when their box is empty.
   struct piece {
     part drawn;
     cells new_cells;
@@ -74,6 +74,7 @@ private:
     /// The last frame that drew it or started a part on it.
     int frame_in_use = -1;
   };
+
   pixel_box box_of(int column, int row) const;
   cell& at(int column, int row) {
     return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
