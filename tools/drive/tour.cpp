@@ -29,6 +29,12 @@ void tour::with_every_level_reached() {
   late_level();
 }
 
+void tour::over_the_full_map() {
+  player_.reach_level(game_.levels.get_total_level_count());
+  start();
+  full_map();
+}
+
 void tour::start() {
   player_.wait(platform::headless::frame_time);  // the first frame is a stop of its own
   watch_("title", [&] { player_.wait(2500ms); });

@@ -21,6 +21,8 @@ public:
   void as_a_new_player();
   /// From the title over the full map, scrolled end to end, to every popup of the map, and level 120.
   void with_every_level_reached();
+  /// Every level reached, from the title over the full map, scrolled end to end, alone.
+  void over_the_full_map();
 
 private:
   void start();

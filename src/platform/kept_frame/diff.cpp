@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <span>
 
 #include "platform/kept_frame/digest.hpp"
@@ -82,6 +81,7 @@ public:
       ++tail;
     }
     const middle rest{head, old_items.size() - tail, head, new_items.size() - tail};
+    if (fewest_left_out(rest) > static_cast<std::size_t>(most_edits)) return false;
     const paths found = shortest_paths(rest);
     if (found.steps < 0) return false;
     mark_steps(rest, found);
@@ -110,11 +110,38 @@ private:
     return same(old_items[old_index], before_, new_items[new_index], after_);
   }
 
+  /// At least this many items are left out: those that find no item of the same hash on the other side. A
+  /// frame that has changed all over, as in a scroll, is known so at once, before the search for the paths
+  /// takes its time and its memory, which grows with the square of the steps.
+  std::size_t fewest_left_out(const middle& rest) const {
+    const auto hashes = [](std::span<const item> items) {
+      std::vector<std::uint64_t> sorted(items.size());
+      std::ranges::transform(items, sorted.begin(), &item::hash);
+      std::ranges::sort(sorted);
+      return sorted;
+    };
+    const std::vector<std::uint64_t> old_hashes =
+        hashes(std::span(old_items).subspan(rest.old_begin, rest.old_end - rest.old_begin));
+    const std::vector<std::uint64_t> new_hashes =
+        hashes(std::span(new_items).subspan(rest.new_begin, rest.new_end - rest.new_begin));
+    std::size_t paired = 0;
+    for (auto a = old_hashes.begin(), b = new_hashes.begin();
+         a != old_hashes.end() && b != new_hashes.end();) {
+      if (*a == *b) {
+        ++paired;
+        ++a;
+        ++b;
+      } else {
+        ++(*a < *b ? a : b);
+      }
+    }
+    return old_hashes.size() + new_hashes.size() - 2 * paired;
+  }
+
   paths shortest_paths(const middle& rest) const {
     const int n = rest.old_size();
     const int m = rest.new_size();
     paths found;
-    if (std::abs(n - m) > most_edits) return found;
     const int limit = std::min(n + m, most_edits);
     std::vector<int> furthest(2 * static_cast<std::size_t>(limit) + 3, 0);
     const int offset = limit + 1;
