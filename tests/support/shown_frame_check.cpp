@@ -91,8 +91,9 @@ void shown_frame_check::check_frame() {
 
 platform::bitmap shown_frame_check::drawn_in_a_texture(SDL_Point origin) {
   platform::bitmap frame = host_.screenshot(scale_);
-  // It comes straight. Premultiplied again it is exact, as its colours were rounded to the nearest from
-  // premultiplied ones, and nothing in the game shows more light than its alpha lets through.
+  // It comes straight, and the window shows premultiplied colours. Over an opaque ground a frame has no
+  // translucent pixel, which premultiplying leaves as it is; one that were translucent would come back to
+  // its premultiplied colour exactly, unless it shows more light than its alpha lets through.
   platform::premultiply(frame);
   platform::bitmap in_window = black(window_.renderer().output_size());
   const std::size_t row = std::size_t{4} * frame.size.width;
