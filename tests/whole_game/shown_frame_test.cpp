@@ -49,6 +49,7 @@ protected:
   ~shown_frame() override {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     SDL_ResetHint(SDL_HINT_VIDEO_X11_FORCE_EGL);
+    SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
     unsetenv("DISPLAY");
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
   }
@@ -62,6 +63,8 @@ private:
     // when it cannot.
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+    // Else SDL would take a SIGTERM, such as one that stops a run of the tests, for a quit that no one hears.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (on_glx) SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "0", SDL_HINT_OVERRIDE);
     auto made = platform::sdl_renderer::in_window("", window_size);
     made->start();
