@@ -1,0 +1,64 @@
+// Presents every frame of a headless game in a real window, as the desktop host does: only where it differs
+// from the frame before, and through a swap. What the X server then shows in the window must equal the whole
+// frame drawn anew, between black bars. Any pixel that differs is a fault.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/headless.hpp"
+#include "platform/desktop/sdl_graphics.hpp"
+
+namespace support {
+
+class shown_frame_check {
+public:
+  /// The host must draw through `window`, whose renderer is that of a window on X11. The frames are drawn at
+  /// `scale` pixels a unit, in the middle of the window.
+  shown_frame_check(platform::headless& host, platform::sdl_graphics& window, float scale);
+
+  struct fault {
+    std::string stop;
+    int frame = 0;
+    int pixels = 0;
+    /// The first that differs, in the window's pixels.
+    platform::point at;
+  };
+
+  /// Named in faults.
+  std::string stop;
+  /// Leaves out the largest region of the first frame that is drawn in regions, as a renderer with a fault
+  /// in its damage would. The check must then find a fault.
+  bool drop_a_region = false;
+
+  const std::vector<fault>& faults() const { return faults_; }
+  /// Frames drawn whole, in regions, and not at all.
+  int whole_frames = 0;
+  int partial_frames = 0;
+  int still_frames = 0;
+
+private:
+  void check_frame();
+  /// The frame to come drawn whole, as the window would show it were it drawn into a texture, or straight
+  /// into the window.
+  platform::bitmap drawn_in_a_texture(SDL_Point origin);
+  platform::bitmap drawn_in_the_window(SDL_Point origin);
+  /// What the X server shows in the window, once it has done all that was asked of it.
+  platform::bitmap shown() const;
+  /// Each pixel must have the colour of `wanted`, or else that of `or_else`. `when` is added to the name of
+  /// the stop in a fault.
+  void compare(const platform::bitmap& shown, const platform::bitmap& wanted, const std::string& when,
+               const std::optional<platform::bitmap>& or_else = std::nullopt);
+
+  platform::headless& host_;
+  platform::sdl_graphics& window_;
+  float scale_;
+  platform::draw_list shown_;
+  platform::draw_list next_;
+  int frame_ = 0;
+  std::vector<fault> faults_;
+  platform::lifetime life_;
+};
+
+}  // namespace support
