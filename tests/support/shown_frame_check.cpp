@@ -54,7 +54,7 @@ void shown_frame_check::check_frame() {
   const platform::size content = host_.runtime().stage.content_size();
   const platform::pixel_size size{static_cast<int>(content.width * scale_),
                                   static_cast<int>(content.height * scale_)};
-  host_.runtime().stage.paint(next_, size);
+  next_.repaint([&](platform::draw_list& list) { host_.runtime().stage.paint(list, size); });
   platform::frame_damage damage = platform::damage_between(shown_, next_);
   if (damage.none()) {
     ++still_frames;
@@ -107,7 +107,7 @@ platform::bitmap shown_frame_check::drawn_in_a_texture(SDL_Point origin) {
 platform::bitmap shown_frame_check::drawn_in_the_window(SDL_Point origin) {
   // Over a kept frame that is right this changes nothing: the next frame draws its regions over the same
   // pixels, and the cells kept below them are left as they are.
-  window_.renderer().present(next_, origin, [](platform::texture& picture) {
+  window_.renderer().present(next_.list(), origin, [](platform::texture& picture) {
     return static_cast<platform::lazy_texture&>(picture).get();
   });
   return shown();

@@ -54,8 +54,8 @@ private:
   platform::headless& host_;
   platform::sdl_graphics& window_;
   float scale_;
-  platform::draw_list shown_;
-  platform::draw_list next_;
+  platform::scanned_list shown_;
+  platform::scanned_list next_;
   int frame_ = 0;
   std::vector<fault> faults_;
   platform::lifetime life_;
