@@ -215,6 +215,36 @@ TEST(a_window, unloads_the_small_picture_that_was_shown_longest_ago_and_can_show
   EXPECT_THAT(window.render(list_of(pictures[0])).at(4, 4), is_pixel(255, 255, 255));
 }
 
+TEST(a_window, unloads_a_large_picture_once_another_brings_its_own_or_two_seconds_after_it_left_the_screen) {
+  sdl_graphics window(sdl_renderer::offscreen());
+  const auto list_of = [](const texture_ptr& picture) {
+    draw_list list;
+    painter(list, {8, 8}, {}).quad({0, 0, 8, 8}, color::white(), picture);
+    return scanned_list(std::move(list));
+  };
+  const auto picture_of = [&](pixel_size size) {
+    const std::size_t bytes = std::size_t{4} * size.width * size.height;
+    return window.load_texture(encode_plain_png({size, std::vector<std::uint8_t>(bytes, 255)}),
+                               picture_use::image);
+  };
+  const texture_ptr large = picture_of({1000, 1000});
+  const texture_ptr small = picture_of({8, 8});
+  const auto is_uploaded = [](const texture_ptr& picture) {
+    return dynamic_cast<lazy_texture&>(*picture).get() != nullptr;
+  };
+  window.present(list_of(large), {.whole = true}, {});
+  for (int frame = 1; frame <= 61; ++frame) {
+    window.present(list_of(small), {.whole = true}, {});
+    window.between_frames();
+    EXPECT_EQ(is_uploaded(large), frame <= 60) << frame;
+  }
+  EXPECT_THAT(window.render(list_of(large).list()).at(4, 4), is_pixel(255, 255, 255)) << "decoded anew";
+
+  window.present(list_of(large), {.whole = true}, {});
+  window.present(list_of(picture_of({1000, 1001})), {.whole = true}, {});
+  EXPECT_FALSE(is_uploaded(large)) << "another screen's large picture";
+}
+
 TEST(plain_png, reads_back_what_was_written_and_refuses_a_cut_file) {
   const bitmap pixels{{1, 2}, {1, 2, 3, 4, 250, 0, 7, 255}};
   const std::string file = encode_plain_png(pixels);

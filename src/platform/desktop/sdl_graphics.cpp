@@ -16,10 +16,14 @@ namespace platform {
 namespace {
 
 /// A picture of up to this many bytes decodes in a few milliseconds. It is kept as its file until it is
-/// shown.
+/// shown; a larger one is decoded on another thread as soon as it is loaded.
 constexpr std::size_t small_picture = 3'000'000;
-/// How many bytes of small pictures stay uploaded after they have left the screen.
+/// How many bytes of small pictures stay uploaded after they have left the screen...
 constexpr std::size_t spare_bytes = 3'000'000;
+/// ...and for how many frames a large one does, in case its screen comes back at once. A screen that is kept
+/// out of sight, as the main menu's is on the map, would otherwise hold its sheets for nothing; one that is
+/// shown again decodes its file anew.
+constexpr std::uint64_t spare_frames_of_large_pictures = 60;
 constexpr std::chrono::milliseconds time_for_uploading_ahead{4};
 
 /// Left to itself the allocator soon takes pictures from its heaps, which never give the memory back, so
@@ -34,6 +38,10 @@ constexpr int default_trim_threshold = 128 * 1024;
 
 lazy_texture& ours(texture& picture) {
   return static_cast<lazy_texture&>(picture);
+}
+
+bool is_large(const lazy_texture& picture) {
+  return picture.byte_count() > small_picture;
 }
 
 }  // namespace
@@ -63,8 +71,8 @@ texture_ptr sdl_graphics::load_texture(std::string file_bytes, picture_use use) 
   };
   auto made = std::make_shared<lazy_texture>(device_, *size, is_opaque, std::move(decode_file));
   if (has_window_) {
-    made->is_reloadable = made->byte_count() <= small_picture;
-    if (!made->is_reloadable) made->decode_in_background();
+    made->is_reloadable = true;
+    if (is_large(*made)) made->decode_in_background();
     pictures_.push_back(made);
   }
   return made;
@@ -116,13 +124,18 @@ bitmap sdl_graphics::render(const draw_list& list) {
 void sdl_graphics::upload(const draw_list& list) {
   renderer().start();
   ++frame_number_;
+  bool brings_large_pictures = false;
   for (const draw_command& command : list.commands) {
     if (!command.source) continue;
     lazy_texture& picture = ours(*command.source);
     picture.last_shown = frame_number_;
     has_uploaded_ = has_uploaded_ || picture.needs_upload();
+    brings_large_pictures = brings_large_pictures || (picture.needs_upload() && is_large(picture));
     if (picture.is_reloadable) picture.decode_in_background();
   }
+  // A frame that brings large pictures shows another screen: those of the last that it does not show go
+  // first, so that the two screens' pictures are not all held at once.
+  if (brings_large_pictures) unload_large_pictures(0);
   for (const draw_command& command : list.commands) {
     if (command.source) uploaded(*command.source);
   }
@@ -165,15 +178,27 @@ void sdl_graphics::unload_spare_pictures() {
   std::vector<std::shared_ptr<lazy_texture>> unseen;
   for (const auto& each : pictures_) {
     auto picture = each.lock();
-    if (picture->is_reloadable && picture->get() && picture->last_shown != frame_number_) {
+    if (picture->is_reloadable && picture->get() && picture->last_shown != frame_number_ &&
+        !is_large(*picture)) {
       unseen.push_back(std::move(picture));
     }
   }
+  unload_large_pictures(spare_frames_of_large_pictures);
   std::ranges::sort(unseen, std::greater(), &lazy_texture::last_shown);
   std::size_t bytes = 0;
   for (const auto& picture : unseen) {
     bytes += picture->byte_count();
     if (bytes > spare_bytes) picture->unload();
+  }
+}
+
+void sdl_graphics::unload_large_pictures(std::uint64_t unseen_for_more_frames_than) {
+  for (const auto& each : pictures_) {
+    const auto picture = each.lock();
+    if (picture && picture->is_reloadable && picture->get() && is_large(*picture) &&
+        frame_number_ - picture->last_shown > unseen_for_more_frames_than) {
+      picture->unload();
+    }
   }
 }
 
