@@ -28,23 +28,14 @@ void kept_frame_check::check_frame() {
         list, {static_cast<int>(content.width * scale_), static_cast<int>(content.height * scale_)});
   });
   platform::frame_damage damage = platform::damage_between(shown_, next_);
-  // A frame with nothing to draw is held against the whole frame too: damage missed there shows at once.
-  if (damage.none()) {
-    ++still_frames;
-  } else if (damage.whole) {
-    ++whole_frames;
-  } else {
-    ++partial_frames;
+  if (!damage.whole) {
     for (const platform::pixel_box& region : damage.regions) {
       partial_share +=
           static_cast<double>(region.area()) / (next_.list().size.width * next_.list().size.height);
     }
   }
-  if (drop_a_region && !damage.whole && !damage.none()) {
-    std::ranges::sort(damage.regions, {}, &platform::pixel_box::area);
-    damage.regions.pop_back();
-    drop_a_region = false;
-  }
+  // A frame with nothing to draw is held against the whole frame too: damage missed there shows at once.
+  count(damage);
 
   const platform::bitmap kept = graphics_.redraw(next_, damage);
   const platform::bitmap whole = host_.screenshot(scale_);

@@ -56,16 +56,8 @@ void shown_frame_check::check_frame() {
                                   static_cast<int>(content.height * scale_)};
   next_.repaint([&](platform::draw_list& list) { host_.runtime().stage.paint(list, size); });
   platform::frame_damage damage = platform::damage_between(shown_, next_);
-  if (damage.none()) {
-    ++still_frames;
-    return;
-  }
-  ++(damage.whole ? whole_frames : partial_frames);
-  if (drop_a_region && !damage.whole) {
-    std::ranges::sort(damage.regions, {}, &platform::pixel_box::area);
-    damage.regions.pop_back();
-    drop_a_region = false;
-  }
+  count(damage);
+  if (damage.none()) return;
 
   platform::sdl_renderer& renderer = window_.renderer();
   const platform::pixel_size output = renderer.output_size();

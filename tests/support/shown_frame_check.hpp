@@ -9,34 +9,15 @@
 
 #include "platform/desktop/headless.hpp"
 #include "platform/desktop/sdl_graphics.hpp"
+#include "support/frame_tally.hpp"
 
 namespace support {
 
-class shown_frame_check {
+class shown_frame_check : public frame_tally {
 public:
   /// The host must draw through `window`, whose renderer is that of a window on X11. The frames are drawn at
   /// `scale` pixels a unit, in the middle of the window.
   shown_frame_check(platform::headless& host, platform::sdl_graphics& window, float scale);
-
-  struct fault {
-    std::string stop;
-    int frame = 0;
-    int pixels = 0;
-    /// The first that differs, in the window's pixels.
-    platform::point at;
-  };
-
-  /// Named in faults.
-  std::string stop;
-  /// Leaves out the largest region of the first frame that is drawn in regions, as a renderer with a fault
-  /// in its damage would. The check must then find a fault.
-  bool drop_a_region = false;
-
-  const std::vector<fault>& faults() const { return faults_; }
-  /// Frames drawn whole, in regions, and not at all.
-  int whole_frames = 0;
-  int partial_frames = 0;
-  int still_frames = 0;
 
 private:
   void check_frame();
@@ -57,7 +38,6 @@ private:
   platform::scanned_list shown_;
   platform::scanned_list next_;
   int frame_ = 0;
-  std::vector<fault> faults_;
   platform::lifetime life_;
 };
 
