@@ -71,12 +71,7 @@ void shown_frame_check::check_frame() {
     // over it.
     renderer.show_kept(origin);
     compare(shown(), kept, ", shown again");
-    // A window is drawn with its rows the other way up from a texture, which now and then moves a pixel whose
-    // centre lies on an edge, or a texel that is looked up half-way between two. The cells kept below the
-    // changes are drawn into a texture and copied into the window, and the rest is drawn into the window:
-    // each pixel must equal the whole frame drawn one way or the other.
-    const platform::bitmap in_window = drawn_in_the_window(origin);
-    if (kept.bytes != in_window.bytes) compare(kept, in_window, "", drawn_in_a_texture(origin));
+    compare(kept, drawn_in_the_window(origin), "");
   }
   std::swap(shown_, next_);
 }
@@ -141,9 +136,9 @@ platform::bitmap shown_frame_check::shown() const {
 }
 
 void shown_frame_check::compare(const platform::bitmap& shown, const platform::bitmap& wanted,
-                                const std::string& when, const std::optional<platform::bitmap>& or_else) {
+                                const std::string& when) {
   if (shown.bytes == wanted.bytes) return;
-  if (shown.size != wanted.size || (or_else && or_else->size != shown.size)) {
+  if (shown.size != wanted.size) {
     faults_.push_back({stop + when, frame_, shown.size.width * shown.size.height, {}});
     return;
   }
@@ -151,7 +146,6 @@ void shown_frame_check::compare(const platform::bitmap& shown, const platform::b
   for (std::size_t i = 0; i < shown.bytes.size(); i += 4) {
     // The window has no alpha.
     if (same_colour(&shown.bytes[i], &wanted.bytes[i])) continue;
-    if (or_else && same_colour(&shown.bytes[i], &or_else->bytes[i])) continue;
     const int pixel = static_cast<int>(i / 4);
     if (found.pixels++ == 0) {
       found.at = {static_cast<float>(pixel % shown.size.width), static_cast<float>(pixel / shown.size.width)};

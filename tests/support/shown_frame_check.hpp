@@ -3,7 +3,6 @@
 // frame drawn anew, between black bars. Any pixel that differs is a fault.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,10 +26,8 @@ private:
   platform::bitmap drawn_in_the_window(SDL_Point origin);
   /// What the X server shows in the window, once it has done all that was asked of it.
   platform::bitmap shown() const;
-  /// Each pixel must have the colour of `wanted`, or else that of `or_else`. `when` is added to the name of
-  /// the stop in a fault.
-  void compare(const platform::bitmap& shown, const platform::bitmap& wanted, const std::string& when,
-               const std::optional<platform::bitmap>& or_else = std::nullopt);
+  /// Each pixel must have the colour of `wanted`. `when` is added to the name of the stop in a fault.
+  void compare(const platform::bitmap& shown, const platform::bitmap& wanted, const std::string& when);
 
   platform::headless& host_;
   platform::sdl_graphics& window_;

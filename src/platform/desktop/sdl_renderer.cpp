@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -114,9 +115,12 @@ void sdl_renderer::start() {
     if (name == "opengl" || name == "opengles2") renderer_.reset(SDL_CreateRenderer(window(), i, 0));
   }
   if (!renderer_) throw startup_error(std::string("OpenGL is not available: ") + SDL_GetError());
-  // A window of the offscreen driver is a pixel buffer, which a swap leaves as it is.
-  keeps_back_buffer_ = !is_offscreen_ && (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" ||
-                                          preserve_back_buffer());
+  // A window of the offscreen driver is a pixel buffer, which a swap leaves as it is. The base of a kept
+  // window is copied out of it.
+  copy_from_frame_ = reinterpret_cast<copy_function>(SDL_GL_GetProcAddress("glCopyTexSubImage2D"));
+  keeps_back_buffer_ =
+      !is_offscreen_ && copy_from_frame_ &&
+      (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" || preserve_back_buffer());
 }
 
 pixel_size sdl_renderer::output_size() const {
@@ -279,6 +283,7 @@ void sdl_renderer::redraw(const scanned_list& frame, const frame_damage& damage,
   if (is_whole) {
     base_.reset();
     base_pixels_.reset();
+    under_cells_.reset();
     clear(nullptr, 255);  // with the black bars beside a frame of another shape
     play(list, target, lookup);
   } else {
@@ -296,11 +301,20 @@ void sdl_renderer::draw_in_parts(const scanned_list& frame, const frame_damage& 
   }
   const base_cells::frame_plan plan = base_->plan(frame, damage);
   if (!plan.new_cells.empty() && !base_pixels_) {
-    base_pixels_ = new_texture(list.size, SDL_TEXTUREACCESS_TARGET);
-    SDL_SetTextureScaleMode(base_pixels_.get(), SDL_ScaleModeNearest);
-    SDL_SetTextureBlendMode(base_pixels_.get(), SDL_BLENDMODE_NONE);
+    const auto sheet = [&] {
+      sdl_texture_ptr made = new_texture(list.size, SDL_TEXTUREACCESS_TARGET);
+      SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeNearest);
+      SDL_SetTextureBlendMode(made.get(), SDL_BLENDMODE_NONE);
+      return made;
+    };
+    base_pixels_ = sheet();
+    if (!target) under_cells_ = sheet();
   }
   for (const base_cells::cells& cells : plan.new_cells) {
+    if (!target) {
+      draw_cells_in_window(frame, cells, lookup);
+      continue;
+    }
     draw_on(base_pixels_.get());  // with no clip left by the cells before
     const SDL_Rect area = sdl_rect(cells.box);
     if (cells.from == 0) clear(&area, 255);
@@ -312,12 +326,45 @@ void sdl_renderer::draw_in_parts(const scanned_list& frame, const frame_damage& 
     switch (part.starts_on) {
       case base_cells::part::start::black: clear(&area, 255); break;
       case base_cells::part::start::base:
-        SDL_RenderCopy(renderer_.get(), base_pixels_.get(), &area, &area);
+        if (target) {
+          SDL_RenderCopy(renderer_.get(), base_pixels_.get(), &area, &area);
+        } else {
+          copy_into_window(base_pixels_.get(), part.box);
+        }
         break;
       case base_cells::part::start::cover: break;
     }
     play(list, target, lookup, &part.box, part.from, SIZE_MAX, &frame.scan());
   }
+}
+
+void sdl_renderer::draw_cells_in_window(const scanned_list& frame, const base_cells::cells& cells,
+                                        const texture_lookup& lookup) {
+  copy_from_window(under_cells_.get(), cells.box);
+  draw_on(nullptr);
+  const SDL_Rect area = sdl_rect(cells.box);
+  if (cells.from == 0) clear(&area, 255);
+  play(frame.list(), nullptr, lookup, &cells.box, cells.from, cells.to, &frame.scan());
+  copy_from_window(base_pixels_.get(), cells.box);
+  draw_on(nullptr);
+  copy_into_window(under_cells_.get(), cells.box);
+}
+
+void sdl_renderer::copy_from_window(SDL_Texture* sheet, const pixel_box& area) {
+  SDL_RenderFlush(renderer_.get());
+  if (SDL_GL_BindTexture(sheet, nullptr, nullptr) != 0) {
+    throw std::runtime_error(std::string("cannot copy the window into a texture: ") + SDL_GetError());
+  }
+  const int window_row = output_size().height - kept_origin_.y - area.bottom;
+  copy_from_frame_(GL_TEXTURE_2D, 0, area.left, kept_size_.height - area.bottom, kept_origin_.x + area.left,
+                   window_row, area.width(), area.height());
+  SDL_GL_UnbindTexture(sheet);
+}
+
+void sdl_renderer::copy_into_window(SDL_Texture* sheet, const pixel_box& area) {
+  const SDL_Rect to = sdl_rect(area);
+  const SDL_Rect from{area.left, kept_size_.height - area.bottom, area.width(), area.height()};
+  SDL_RenderCopyEx(renderer_.get(), sheet, &from, &to, 0, nullptr, SDL_FLIP_VERTICAL);
 }
 
 void sdl_renderer::show_kept(SDL_Point origin) {
@@ -340,6 +387,7 @@ void sdl_renderer::forget_kept() {
   kept_.reset();
   base_.reset();
   base_pixels_.reset();
+  under_cells_.reset();
   kept_size_ = {};
 }
 

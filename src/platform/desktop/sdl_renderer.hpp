@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <SDL_opengl.h>
+
 #include "platform/desktop/sdl.hpp"
 #include "platform/graphics.hpp"
 #include "platform/kept_frame/base_cells.hpp"
@@ -66,6 +68,13 @@ private:
                       const pixel_box* only, const list_scan* scan);
   void draw_in_parts(const scanned_list& frame, const frame_damage& damage, SDL_Texture* target,
                      const texture_lookup& lookup);
+  /// Draws the cells into the window and copies them out, leaving the window as it was.
+  void draw_cells_in_window(const scanned_list& frame, const base_cells::cells& cells,
+                            const texture_lookup& lookup);
+  /// Between the window's pixels in the area, in the list's pixels, and a sheet of the list's size that holds
+  /// them with their rows from the bottom, as OpenGL counts them in a window.
+  void copy_from_window(SDL_Texture* sheet, const pixel_box& area);
+  void copy_into_window(SDL_Texture* sheet, const pixel_box& area);
   bitmap read_pixels(pixel_size size);
   /// Draws on the sheet from now on; null for the window.
   void draw_on(SDL_Texture* sheet);
@@ -82,6 +91,14 @@ private:
   /// The bottom of the frame, kept cell by cell below the commands that change there, and its pixels.
   std::optional<base_cells> base_;
   sdl_texture_ptr base_pixels_;
+  /// Where the window keeps the frame, its cells are drawn into the window and copied out, since only what is
+  /// drawn there equals the whole frame to the pixel: a texture breaks the tie the other way where a pixel's
+  /// centre lies on a horizontal edge, and a triangle at another place in its target rounds its texture's
+  /// weights otherwise. Meanwhile this holds what the window showed under the cells.
+  sdl_texture_ptr under_cells_;
+  /// OpenGL's copy from the frame being drawn into the bound texture.
+  using copy_function = void(APIENTRY*)(GLenum, GLint, GLint, GLint, GLint, GLint, GLsizei, GLsizei);
+  copy_function copy_from_frame_ = nullptr;
   /// Of the kept frame, in either place; an empty size when there is none.
   pixel_size kept_size_;
   SDL_Point kept_origin_{};
