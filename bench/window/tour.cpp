@@ -1,6 +1,6 @@
 // A tour of the game's scenes and popups in a real window, with sound and with saves on the disk of the build
 // folder. It prints how long the frames of each stop took. An argument names the edition; a second, "scroll",
-// keeps to the title and the scroll over the full map. The rasteriser gets the game's threads.
+// keeps to the title and the scroll over the full map.
 #include "drive/tour.hpp"
 
 #include <cstdio>
@@ -15,7 +15,6 @@
 #include "config.hpp"
 #include "frame_meter.hpp"
 #include "platform/desktop/desktop_host.hpp"
-#include "platform/desktop/rasteriser_threads.hpp"
 #include "platform/desktop/sdl_audio.hpp"
 
 namespace {
@@ -27,7 +26,6 @@ void run_tour(const std::string& edition, const std::vector<visit>& visits) {
   const auto saves = build / "tour-saves";
   std::filesystem::remove_all(saves);
 
-  const platform::rasteriser_setting threads(SDL_GetCPUCount());
   platform::sdl_graphics window(platform::sdl_renderer::in_window("Tour", {640, 1136}));
   const auto audio = platform::open_audio();
   for (const visit each : visits) {

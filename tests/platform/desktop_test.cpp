@@ -1,20 +1,14 @@
 #include <cstdlib>
-#include <optional>
-#include <string>
-#include <vector>
 
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include "platform/desktop/installation.hpp"
-#include "platform/desktop/rasteriser_threads.hpp"
 #include "platform/desktop/sdl_audio.hpp"
 #include "support/paths.hpp"
 
 namespace platform {
 namespace {
 
-using testing::Contains;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -69,43 +63,6 @@ TEST(sound, channels_pause_with_the_app_and_report_their_end) {
   EXPECT_EQ(ended, 0);
   audio->poll();
   EXPECT_EQ(ended, 1);
-}
-
-/// What the game's environment holds now, as a program that it started would have it whole.
-std::vector<std::string> whole_environment() {
-  std::vector<std::string> variables;
-  for (char* const* each = environ; *each; ++each) variables.emplace_back(*each);
-  return variables;
-}
-
-TEST(rasteriser_threads, are_set_only_on_many_cores_and_never_reach_the_games_children) {
-  const char* outside = std::getenv("LP_NUM_THREADS");
-  const std::optional<std::string> players_own = outside ? std::optional<std::string>(outside) : std::nullopt;
-  unsetenv("LP_NUM_THREADS");
-  const std::vector<std::string> before = whole_environment();
-
-  struct machine {
-    int cores;
-    std::optional<int> threads;
-  };
-  for (const auto& [cores, threads] : {machine{1, std::nullopt}, {6, std::nullopt}, {15, 6}}) {
-    const rasteriser_setting setting(cores);
-    EXPECT_EQ(setting.threads(), threads) << cores;
-    const char* set = std::getenv("LP_NUM_THREADS");
-    EXPECT_EQ(set ? std::optional<int>(std::stoi(set)) : std::nullopt, threads) << cores;
-    EXPECT_EQ(setting.environment_for_children(environ), before) << cores;
-    unsetenv("LP_NUM_THREADS");
-  }
-
-  // The player's own count stands, and reaches the children.
-  setenv("LP_NUM_THREADS", "3", 1);
-  const rasteriser_setting players(15);
-  EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "3");
-  EXPECT_THAT(players.environment_for_children(environ), Contains("LP_NUM_THREADS=3"));
-  EXPECT_EQ(players.environment_for_children(environ).size(), before.size() + 1);
-
-  if (players_own) setenv("LP_NUM_THREADS", players_own->c_str(), 1);
-  if (!players_own) unsetenv("LP_NUM_THREADS");
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "platform/desktop/desktop_system.hpp"
 #include "platform/desktop/installation.hpp"
 #include "platform/desktop/pictures.hpp"
-#include "platform/desktop/rasteriser_threads.hpp"
 #include "platform/desktop/sdl_audio.hpp"
 #include "platform/desktop/sdl_graphics.hpp"
 
@@ -43,7 +42,6 @@ class desktop_host::parts {
 public:
   explicit parts(const desktop_options& options)
       : installation_(options),
-        rasteriser_(SDL_GetCPUCount()),
         graphics_(sdl_renderer::in_window(options.title, options.screen.value_or(phone_screen))),
         audio_(open_audio()),
         http_(open_http()),
@@ -181,12 +179,10 @@ private:
 
   installation installation_;
   system_clock clock_;
-  /// Before the window, which reads it.
-  rasteriser_setting rasteriser_;
   sdl_graphics graphics_;
   std::unique_ptr<audio_device> audio_;
   std::unique_ptr<http_client> http_;
-  browser_links links_{rasteriser_};
+  browser_links links_;
   absent_services absent_;
   platform::runtime runtime_;
 

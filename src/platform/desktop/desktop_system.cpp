@@ -2,8 +2,6 @@
 
 #include <array>
 #include <ctime>
-#include <string>
-#include <vector>
 
 #include <spawn.h>
 #include <sys/utsname.h>
@@ -41,14 +39,8 @@ bool browser_links::open_url(const std::string& url) {
   std::string program = "xdg-open";
   std::string address = url;
   const std::array<char*, 3> arguments{program.data(), address.data(), nullptr};
-  std::vector<std::string> variables = rasteriser_.environment_for_children(environ);
-  std::vector<char*> environment;
-  for (std::string& variable : variables) environment.push_back(variable.data());
-  environment.push_back(nullptr);
   pid_t child = 0;
-  if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environment.data()) != 0) {
-    return false;
-  }
+  if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) return false;
   children_.push_back(child);
   return true;
 }

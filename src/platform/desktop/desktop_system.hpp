@@ -7,7 +7,6 @@
 #include <sys/types.h>
 
 #include "platform/clock.hpp"
-#include "platform/desktop/rasteriser_threads.hpp"
 #include "platform/device.hpp"
 #include "platform/services.hpp"
 
@@ -24,16 +23,12 @@ private:
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
-/// Hands web addresses, and nothing else, to xdg-open. No shell sees them, and the browser gets the
-/// environment without the game's own rasteriser setting.
+/// Hands web addresses, and nothing else, to xdg-open. No shell sees them.
 class browser_links final : public link_opener {
 public:
-  explicit browser_links(const rasteriser_setting& rasteriser) : rasteriser_(rasteriser) {}
-
   bool open_url(const std::string& url) override;
 
 private:
-  const rasteriser_setting& rasteriser_;
   std::vector<pid_t> children_;
 };
 
