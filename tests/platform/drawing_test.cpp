@@ -215,7 +215,7 @@ TEST(a_window, unloads_the_small_picture_that_was_shown_longest_ago_and_can_show
   EXPECT_THAT(window.render(list_of(pictures[0])).at(4, 4), is_pixel(255, 255, 255));
 }
 
-TEST(a_window, unloads_a_large_picture_once_another_brings_its_own_or_two_seconds_after_it_left_the_screen) {
+TEST(a_window, unloads_a_large_picture_that_is_left_out_when_another_screen_brings_its_own) {
   sdl_graphics window(sdl_renderer::offscreen());
   const auto list_of = [](const texture_ptr& picture) {
     draw_list list;
@@ -233,16 +233,15 @@ TEST(a_window, unloads_a_large_picture_once_another_brings_its_own_or_two_second
     return dynamic_cast<lazy_texture&>(*picture).get() != nullptr;
   };
   window.present(list_of(large), {.whole = true}, {});
-  for (int frame = 1; frame <= 61; ++frame) {
+  for (int frame = 0; frame < 100; ++frame) {
     window.present(list_of(small), {.whole = true}, {});
     window.between_frames();
-    EXPECT_EQ(is_uploaded(large), frame <= 60) << frame;
   }
-  EXPECT_THAT(window.render(list_of(large).list()).at(4, 4), is_pixel(255, 255, 255)) << "decoded anew";
+  EXPECT_TRUE(is_uploaded(large)) << "out of sight for a while, as an effect between two moves";
 
-  window.present(list_of(large), {.whole = true}, {});
   window.present(list_of(picture_of({1000, 1001})), {.whole = true}, {});
   EXPECT_FALSE(is_uploaded(large)) << "another screen's large picture";
+  EXPECT_THAT(window.render(list_of(large).list()).at(4, 4), is_pixel(255, 255, 255)) << "decoded anew";
 }
 
 TEST(plain_png, reads_back_what_was_written_and_refuses_a_cut_file) {

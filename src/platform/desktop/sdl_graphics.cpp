@@ -18,12 +18,8 @@ namespace {
 /// A picture of up to this many bytes decodes in a few milliseconds. It is kept as its file until it is
 /// shown; a larger one is decoded on another thread as soon as it is loaded.
 constexpr std::size_t small_picture = 3'000'000;
-/// How many bytes of small pictures stay uploaded after they have left the screen...
+/// How many bytes of small pictures stay uploaded after they have left the screen.
 constexpr std::size_t spare_bytes = 3'000'000;
-/// ...and for how many frames a large one does, in case its screen comes back at once. A screen that is kept
-/// out of sight, as the main menu's is on the map, would otherwise hold its sheets for nothing; one that is
-/// shown again decodes its file anew.
-constexpr std::uint64_t spare_frames_of_large_pictures = 60;
 constexpr std::chrono::milliseconds time_for_uploading_ahead{4};
 
 /// Left to itself the allocator soon takes pictures from its heaps, which never give the memory back, so
@@ -130,12 +126,16 @@ void sdl_graphics::upload(const draw_list& list) {
     lazy_texture& picture = ours(*command.source);
     picture.last_shown = frame_number_;
     has_uploaded_ = has_uploaded_ || picture.needs_upload();
-    brings_large_pictures = brings_large_pictures || (picture.needs_upload() && is_large(picture));
+    brings_large_pictures =
+        brings_large_pictures || (picture.is_reloadable && picture.needs_upload() && is_large(picture));
     if (picture.is_reloadable) picture.decode_in_background();
   }
-  // A frame that brings large pictures shows another screen: those of the last that it does not show go
-  // first, so that the two screens' pictures are not all held at once.
-  if (brings_large_pictures) unload_large_pictures(0);
+  // A frame that brings large pictures from files shows another screen: those of the last that it does not
+  // show go first, so that the two screens' pictures are not all held at once, nor those of a screen that is
+  // kept out of sight, as the main menu's are on the map. Shown again, they are decoded anew. A large picture
+  // that comes and goes within a screen, as the effects of a level do, stays, and so do those that the game
+  // makes, which bring no screen.
+  if (brings_large_pictures) unload_large_pictures();
   for (const draw_command& command : list.commands) {
     if (command.source) uploaded(*command.source);
   }
@@ -183,7 +183,6 @@ void sdl_graphics::unload_spare_pictures() {
       unseen.push_back(std::move(picture));
     }
   }
-  unload_large_pictures(spare_frames_of_large_pictures);
   std::ranges::sort(unseen, std::greater(), &lazy_texture::last_shown);
   std::size_t bytes = 0;
   for (const auto& picture : unseen) {
@@ -192,11 +191,11 @@ void sdl_graphics::unload_spare_pictures() {
   }
 }
 
-void sdl_graphics::unload_large_pictures(std::uint64_t unseen_for_more_frames_than) {
+void sdl_graphics::unload_large_pictures() {
   for (const auto& each : pictures_) {
     const auto picture = each.lock();
     if (picture && picture->is_reloadable && picture->get() && is_large(*picture) &&
-        frame_number_ - picture->last_shown > unseen_for_more_frames_than) {
+        picture->last_shown != frame_number_) {
       picture->unload();
     }
   }

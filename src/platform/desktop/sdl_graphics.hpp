@@ -47,7 +47,8 @@ public:
 private:
   SDL_Texture* uploaded(texture& picture);
   void unload_spare_pictures();
-  void unload_large_pictures(std::uint64_t unseen_for_more_frames_than);
+  /// Those that this frame does not show.
+  void unload_large_pictures();
   void upload_ahead();
 
   std::shared_ptr<texture_device> device_;
