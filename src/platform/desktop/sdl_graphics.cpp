@@ -124,17 +124,17 @@ void sdl_graphics::upload(const draw_list& list) {
   for (const draw_command& command : list.commands) {
     if (!command.source) continue;
     lazy_texture& picture = ours(*command.source);
+    const bool is_brought = picture.last_shown + 1 < frame_number_;
+    brings_large_pictures =
+        brings_large_pictures || (is_brought && picture.is_reloadable && is_large(picture));
     picture.last_shown = frame_number_;
     has_uploaded_ = has_uploaded_ || picture.needs_upload();
-    brings_large_pictures =
-        brings_large_pictures || (picture.is_reloadable && picture.needs_upload() && is_large(picture));
     if (picture.is_reloadable) picture.decode_in_background();
   }
-  // A frame that brings large pictures from files shows another screen: those of the last that it does not
-  // show go first, so that the two screens' pictures are not all held at once, nor those of a screen that is
-  // kept out of sight, as the main menu's are on the map. Shown again, they are decoded anew. A large picture
-  // that comes and goes within a screen, as the effects of a level do, stays, and so do those that the game
-  // makes, which bring no screen.
+  // A frame that brings large pictures from files, which the frame before did not show, shows another
+  // screen: those of the last that it does not show go first, so that the two screens' pictures are not all
+  // held at once, nor those of a screen that is kept out of sight, as the main menu's are on the map. Shown
+  // again, they are decoded anew. Pictures that the game makes bring no screen, and are never unloaded.
   if (brings_large_pictures) unload_large_pictures();
   for (const draw_command& command : list.commands) {
     if (command.source) uploaded(*command.source);
