@@ -244,6 +244,34 @@ TEST(a_window, unloads_a_large_picture_that_is_left_out_when_another_screen_brin
   EXPECT_THAT(window.render(list_of(large).list()).at(4, 4), is_pixel(255, 255, 255)) << "decoded anew";
 }
 
+TEST(a_renderer, refuses_a_list_whose_layers_do_not_pair_and_draws_the_next_whole) {
+  sdl_graphics graphics;
+  const auto square_and = [](color fill, std::initializer_list<draw_command::kind> kinds) {
+    draw_list list;
+    painter(list, {8, 8}, {}).quad({0, 0, 8, 8}, fill);
+    for (const draw_command::kind kind : kinds) {
+      const bool closes = kind == draw_command::kind::end_layer;
+      list.commands.push_back({.type = kind, .clip = {0, 0, 8, 8}, .first = 0, .count = closes ? 6 : 0});
+    }
+    return scanned_list(std::move(list));
+  };
+  using enum draw_command::kind;
+  const std::vector<std::pair<std::string, scanned_list>> unpaired{
+      {"a layer closed that was never opened", square_and(red, {end_layer})},
+      {"a layer left open", square_and(red, {begin_layer})},
+      {"a layer closed twice", square_and(red, {begin_layer, end_layer, end_layer})},
+  };
+  const scanned_list paired = square_and(blue, {begin_layer, end_layer});
+  const bitmap kept = graphics.redraw(paired, {.whole = true});
+  for (const auto& [name, list] : unpaired) {
+    SCOPED_TRACE(name);
+    EXPECT_THROW(graphics.render(list.list()), std::logic_error);
+    EXPECT_THROW(graphics.redraw(list, {.whole = true}), std::logic_error);
+    // What was drawn of it before the fault is no kept frame to draw the next one over.
+    EXPECT_EQ(graphics.redraw(paired, {}).bytes, kept.bytes);
+  }
+}
+
 TEST(plain_png, reads_back_what_was_written_and_refuses_a_cut_file) {
   const bitmap pixels{{1, 2}, {1, 2, 3, 4, 250, 0, 7, 255}};
   const std::string file = encode_plain_png(pixels);

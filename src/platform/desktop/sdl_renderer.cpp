@@ -212,23 +212,34 @@ void sdl_renderer::play(const draw_list& list, SDL_Texture* bottom, const textur
   std::vector<SDL_Texture*> sheets{bottom};
   to = std::min(to, list.commands.size());
   for (const draw_command& command : std::span(list.commands).subspan(from, to - std::min(from, to))) {
-    if (command.type == draw_command::kind::begin_layer) {
-      sheets.push_back(layer(sheets.size() - 1, list.size));
-      draw_on(sheets.back());
-      if (const pixel_box area = clipped(command.clip, only); !area.empty()) {
-        const SDL_Rect sheet_area = sdl_rect(area);
-        clear(&sheet_area, 0);
+    switch (command.type) {
+      case draw_command::kind::begin_layer:
+        sheets.push_back(layer(sheets.size() - 1, list.size));
+        draw_on(sheets.back());
+        if (const pixel_box area = clipped(command.clip, only); !area.empty()) {
+          const SDL_Rect sheet_area = sdl_rect(area);
+          clear(&sheet_area, 0);
+        }
+        break;
+      case draw_command::kind::end_layer: {
+        if (sheets.size() == 1) {
+          throw std::logic_error("the commands drawn close a layer that they did not open");
+        }
+        SDL_Texture* finished = sheets.back();
+        sheets.pop_back();
+        draw_on(sheets.back());
+        draw_triangles(list, command, finished, only, scan);
+        break;
       }
-    } else if (command.type == draw_command::kind::end_layer) {
-      SDL_Texture* finished = sheets.back();
-      sheets.pop_back();
-      draw_on(sheets.back());
-      draw_triangles(list, command, finished, only, scan);
-    } else if (SDL_Texture* source = command.source ? lookup(*command.source) : nullptr;
-               source || !command.source) {
-      draw_triangles(list, command, source, only, scan);
+      case draw_command::kind::triangles:
+        if (SDL_Texture* source = command.source ? lookup(*command.source) : nullptr;
+            source || !command.source) {
+          draw_triangles(list, command, source, only, scan);
+        }
+        break;
     }
   }
+  if (sheets.size() > 1) throw std::logic_error("the commands drawn leave a layer open");
 }
 
 void sdl_renderer::present(const draw_list& list, SDL_Point origin, const texture_lookup& lookup) {
@@ -280,14 +291,21 @@ void sdl_renderer::redraw(const scanned_list& frame, const frame_damage& damage,
     draw_on(target);
   }
 
-  if (is_whole) {
-    base_.reset();
-    base_pixels_.reset();
-    under_cells_.reset();
-    clear(nullptr, 255);  // with the black bars beside a frame of another shape
-    play(list, target, lookup);
-  } else {
-    draw_in_parts(frame, damage, target, lookup);
+  try {
+    if (is_whole) {
+      base_.reset();
+      base_pixels_.reset();
+      under_cells_.reset();
+      clear(nullptr, 255);  // with the black bars beside a frame of another shape
+      play(list, target, lookup);
+    } else {
+      draw_in_parts(frame, damage, target, lookup);
+    }
+  } catch (...) {
+    // Half drawn, the kept frame is no start for the next.
+    forget_kept();
+    draw_on(nullptr);
+    throw;
   }
   if (target) draw_on(nullptr);
 }

@@ -41,7 +41,8 @@ public:
   /// Draws the list over black into the frame that is kept from one frame to the next, within the damaged
   /// regions only: the rest is as the last frame left it. A kept frame of another size or place, or none, is
   /// drawn whole. The kept frame is the window's back buffer where the window preserves it, with the list's
-  /// top-left corner at `origin`, and otherwise a texture of its own.
+  /// top-left corner at `origin`, and otherwise a texture of its own. A list whose layers do not pair throws
+  /// std::logic_error, and the kept frame is then forgotten.
   void redraw(const scanned_list& frame, const frame_damage& damage, SDL_Point origin,
               const texture_lookup& lookup);
   /// Shows the kept frame with its top-left corner at that pixel of a black window.
@@ -60,7 +61,8 @@ private:
   SDL_Texture* layer(std::size_t depth, pixel_size size);
   sdl_texture_ptr new_texture(pixel_size size, SDL_TextureAccess access);
   /// The commands from `from` up to `to`, which must lie on no layer, within the pixels of `only` when there
-  /// is one. A scan of the list lets a region skip the triangles beyond it.
+  /// is one. A scan of the list lets a region skip the triangles beyond it. Throws std::logic_error where the
+  /// layers of those commands do not pair.
   void play(const draw_list& list, SDL_Texture* bottom, const texture_lookup& lookup,
             const pixel_box* only = nullptr, std::size_t from = 0, std::size_t to = SIZE_MAX,
             const list_scan* scan = nullptr);

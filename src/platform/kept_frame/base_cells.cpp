@@ -57,7 +57,12 @@ pixel_box base_cells::box_of(int column, int row) const {
 }
 
 bool base_cells::is_current(const scanned_list& frame, cell& each, const pixel_box& box) {
-  if (each.cut == 0) return false;
+  // The places that the cell was cut at in an earlier list can fall within a layer of this one, where
+  // commands came below it elsewhere, and the digest would not see it: a layer that touches no pixel of the
+  // cell adds nothing to it.
+  if (each.cut == 0 || !frame.scan().is_on_no_layer(each.bottom) || !frame.scan().is_on_no_layer(each.cut)) {
+    return false;
+  }
   if (std::exchange(each.checked_frame, frame_) != frame_) {
     each.is_current = digest_within(frame.list(), frame.scan(), box, each.bottom, each.cut) == each.digest;
   }

@@ -12,6 +12,8 @@
 // starts on black, on a cover (a command that hides all below it there), or on a cell of the base whose
 // digest says that it holds what this list draws below the part. So the regions alone must be right: they
 // must cover every pixel that can differ. `lowest_changes` only saves work, by letting a part start high.
+// And no part starts, no cell is drawn from or up to, and no cell is reused, where a layer is open in the
+// list being drawn: a place that a cell was cut at in an earlier list is checked again in each new one.
 #pragma once
 
 #include <cstddef>

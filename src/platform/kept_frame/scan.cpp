@@ -55,6 +55,10 @@ list_scan::list_scan(const draw_list& list)
   layer_depth.back() = depth;
 }
 
+bool list_scan::is_on_no_layer(std::size_t place) const {
+  return layer_depth[std::min(place, layer_depth.size() - 1)] == 0;
+}
+
 std::size_t list_scan::cut_at_or_below(std::size_t command) const {
   command = std::min(command, layer_depth.size() - 1);
   while (command > 0 && layer_depth[command] > 0) --command;

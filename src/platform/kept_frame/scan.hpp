@@ -27,6 +27,8 @@ struct list_scan {
   /// For each place in the list, just before each command and at its end, how many layers are open there.
   std::vector<int> layer_depth;
 
+  /// Whether no layer is open at that place, so that the list can be cut there; past the end, at the end.
+  bool is_on_no_layer(std::size_t place) const;
   /// The highest place at or below `command` where no layer is open: the list can be cut there.
   std::size_t cut_at_or_below(std::size_t command) const;
 };
