@@ -217,9 +217,10 @@ TEST(a_window, unloads_the_small_picture_that_was_shown_longest_ago_and_can_show
 
 TEST(a_window, unloads_a_large_picture_that_is_left_out_when_another_screen_brings_its_own) {
   sdl_graphics window(sdl_renderer::offscreen());
-  const auto list_of = [](const texture_ptr& picture) {
+  const auto list_of = [](std::initializer_list<texture_ptr> pictures) {
     draw_list list;
-    painter(list, {8, 8}, {}).quad({0, 0, 8, 8}, color::white(), picture);
+    painter paint(list, {8, 8}, {});
+    for (const texture_ptr& picture : pictures) paint.quad({0, 0, 8, 8}, color::white(), picture);
     return scanned_list(std::move(list));
   };
   const auto picture_of = [&](pixel_size size) {
@@ -229,19 +230,25 @@ TEST(a_window, unloads_a_large_picture_that_is_left_out_when_another_screen_brin
   };
   const texture_ptr large = picture_of({1000, 1000});
   const texture_ptr small = picture_of({8, 8});
-  const auto is_uploaded = [](const texture_ptr& picture) {
-    return dynamic_cast<lazy_texture&>(*picture).get() != nullptr;
+  const auto uploads_of = [](const texture_ptr& picture) {
+    const auto& ours = dynamic_cast<lazy_texture&>(*picture);
+    return ours.get() ? ours.upload_count() : 0;
   };
-  window.present(list_of(large), {.whole = true}, {});
+  window.present(list_of({large}), {.whole = true}, {});
   for (int frame = 0; frame < 100; ++frame) {
-    window.present(list_of(small), {.whole = true}, {});
+    window.present(list_of({small}), {.whole = true}, {});
     window.between_frames();
   }
-  EXPECT_TRUE(is_uploaded(large)) << "out of sight for a while, as an effect between two moves";
+  EXPECT_EQ(uploads_of(large), 1) << "out of sight for a while, as an effect between two moves";
 
-  window.present(list_of(picture_of({1000, 1001})), {.whole = true}, {});
-  EXPECT_FALSE(is_uploaded(large)) << "another screen's large picture";
-  EXPECT_THAT(window.render(list_of(large).list()).at(4, 4), is_pixel(255, 255, 255)) << "decoded anew";
+  const texture_ptr brought = picture_of({1000, 1001});
+  window.present(list_of({large, brought}), {.whole = true}, {});
+  EXPECT_EQ(uploads_of(large), 1) << "shown by the frame that brings another: still uploaded";
+
+  window.present(list_of({picture_of({1000, 1002})}), {.whole = true}, {});
+  EXPECT_EQ(uploads_of(large), 0) << "another screen's large picture";
+  EXPECT_EQ(uploads_of(brought), 0);
+  EXPECT_THAT(window.render(list_of({large}).list()).at(4, 4), is_pixel(255, 255, 255)) << "decoded anew";
 }
 
 TEST(a_renderer, refuses_a_list_whose_layers_do_not_pair_and_draws_the_next_whole) {

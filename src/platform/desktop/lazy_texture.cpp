@@ -35,6 +35,7 @@ bool lazy_texture::upload() {
   decoded made = decoding_.valid() ? decoding_.get() : decode();
   if (made.pixels) {
     uploaded_ = device_->renderer->upload(*made.pixels);
+    ++upload_count_;
     opacity_ = std::move(made.opacity);
   }
   if (!made.pixels || !is_reloadable) source_ = nullptr;

@@ -35,6 +35,8 @@ public:
   bool needs_upload() const { return !uploaded_ && source_; }
   /// Null until it is uploaded, and for a damaged picture.
   SDL_Texture* get() const { return uploaded_.get(); }
+  /// How often its pixels have been made and handed to the renderer: once, unless it was unloaded.
+  int upload_count() const { return upload_count_; }
 
   void decode_in_background();
   /// An upload would not have to wait.
@@ -57,6 +59,7 @@ private:
   /// After the source, which its thread uses until this has waited for it.
   std::future<decoded> decoding_;
   sdl_texture_ptr uploaded_;
+  int upload_count_ = 0;
   /// Of the pixels uploaded last, which are those of every upload.
   opacity_map opacity_;
 };
