@@ -101,15 +101,23 @@ std::pair<int, int> texels_read(float first_uv, float last_uv, float first_place
   return {std::clamp(low, 0, size), std::clamp(high, 0, size)};
 }
 
+/// Whether the command's rectangles can be covers, by how it draws them.
+bool may_cover(const draw_command& command) {
+  switch (command.type) {
+    case draw_command::kind::triangles: return command.blend == blend_mode::normal && command.count % 6 == 0;
+    // A sheet lets through all that was not drawn on it.
+    case draw_command::kind::end_layer:
+    case draw_command::kind::begin_layer: break;
+  }
+  return false;
+}
+
 }  // namespace
 
 cover_finder::cover_finder(const draw_list& list, const list_scan& scan) {
   for (std::size_t i = 0; i < list.commands.size(); ++i) {
     const draw_command& command = list.commands[i];
-    if (scan.layer_depth[i] > 0 || command.type != draw_command::kind::triangles ||
-        command.blend != blend_mode::normal || command.count % 6 != 0) {
-      continue;
-    }
+    if (scan.layer_depth[i] > 0 || !may_cover(command)) continue;
     for (int first = command.first; first < command.first + command.count; first += 6) {
       if (std::optional<rectangle> found = opaque_rectangle(&list.vertices[first])) {
         found->command = i;

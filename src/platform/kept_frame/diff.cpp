@@ -24,13 +24,24 @@ struct item {
   int count = 0;
 };
 
+/// How many vertices make one item of the command; none for one item without any.
+int vertices_of_an_item(const draw_command& command) {
+  switch (command.type) {
+    case draw_command::kind::triangles: return 3;
+    // The quad that puts the sheet on the one below is sampled as a whole.
+    case draw_command::kind::end_layer: return command.count;
+    case draw_command::kind::begin_layer: break;
+  }
+  return 0;
+}
+
 std::vector<item> items_of(const draw_list& list) {
   std::vector<item> items;
   items.reserve(list.vertices.size() / 3 + list.commands.size());
   for (const draw_command& command : list.commands) {
     hasher state;
     state.add(command);
-    const int step = command.type == draw_command::kind::triangles ? 3 : command.count;
+    const int step = vertices_of_an_item(command);
     if (step == 0) {
       items.push_back({state.value(), &command, command.first, 0});
       continue;
@@ -45,12 +56,12 @@ std::vector<item> items_of(const draw_list& list) {
 }
 
 bool same(const item& a, const draw_list& in_a, const item& b, const draw_list& in_b) {
-  if (a.hash != b.hash || a.count != b.count) return false;
-  const draw_command& x = *a.command;
-  const draw_command& y = *b.command;
-  if (x.type != y.type || x.source != y.source || x.blend != y.blend || !(x.clip == y.clip)) return false;
+  if (a.hash != b.hash || a.count != b.count || drawn_fields(*a.command) != drawn_fields(*b.command)) {
+    return false;
+  }
   return std::equal(in_a.vertices.begin() + a.first, in_a.vertices.begin() + a.first + a.count,
-                    in_b.vertices.begin() + b.first);
+                    in_b.vertices.begin() + b.first,
+                    [](const vertex& x, const vertex& y) { return drawn_fields(x) == drawn_fields(y); });
 }
 
 /// Marks the items that a longest common run of both lists leaves out, by Myers' greedy algorithm.
@@ -193,7 +204,11 @@ private:
 pixel_box touched_by(const item& each, const draw_list& list) {
   const pixel_box screen{0, 0, list.size.width, list.size.height};
   const pixel_box clip = intersection(whole_pixels(each.command->clip), screen);
-  if (each.count == 0) return clip;
+  switch (each.command->type) {
+    case draw_command::kind::begin_layer: return clip;  // cleared on the sheet
+    case draw_command::kind::triangles:
+    case draw_command::kind::end_layer: break;
+  }
   return intersection(clip, pixels_around(&list.vertices[each.first], each.count));
 }
 

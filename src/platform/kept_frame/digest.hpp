@@ -5,11 +5,27 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <tuple>
 #include <type_traits>
 
 #include "platform/kept_frame/scan.hpp"
 
 namespace platform {
+
+/// Everything that decides what a command's triangles do to the pixels below them, but for its vertices: its
+/// picture by serial. The hash and the diff's likeness of two commands both go by these alone. Each field is
+/// bound here by name, so that one added to the command stops the build here until it is placed.
+inline auto drawn_fields(const draw_command& command) {
+  // Where its vertices lie in the list says nothing of them: they are compared one by one.
+  [[maybe_unused]] const auto& [type, source, blend, clip, first, count] = command;
+  const auto& [left, top, width, height] = clip;
+  return std::tuple(type, blend, source ? source->serial() : 0, left, top, width, height);
+}
+/// Its place, colour and point of the picture.
+inline auto drawn_fields(const vertex& corner) {
+  const auto& [position, rgba, uv] = corner;
+  return std::tuple(position, rgba, uv);
+}
 
 class hasher {
 public:
@@ -23,14 +39,18 @@ public:
     hash_ ^= hash_ >> 29U;
     return *this;
   }
-  /// Everything that decides what the command's triangles do to the pixels below them, its picture by serial.
-  hasher& add(const draw_command& command);
-  /// Its place, colour and point of the picture.
-  hasher& add(const vertex& corner);
+  hasher& add(const draw_command& command) { return add_each(drawn_fields(command)); }
+  hasher& add(const vertex& corner) { return add_each(drawn_fields(corner)); }
 
   std::uint64_t value() const { return hash_; }
 
 private:
+  template <class... Field>
+  hasher& add_each(const std::tuple<Field...>& fields) {
+    std::apply([this](const Field&... field) { (add(field), ...); }, fields);
+    return *this;
+  }
+
   std::uint64_t hash_ = 0xCBF29CE484222325ULL;
 };
 

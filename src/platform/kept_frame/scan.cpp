@@ -33,6 +33,19 @@ pixel_box pixels_around(const vertex* first, int count) {
           whole(std::ceil(bottom)) + 1};
 }
 
+namespace {
+
+int layers_opened_by(const draw_command& command) {
+  switch (command.type) {
+    case draw_command::kind::begin_layer: return 1;
+    case draw_command::kind::end_layer: return -1;
+    case draw_command::kind::triangles: break;
+  }
+  return 0;
+}
+
+}  // namespace
+
 list_scan::list_scan(const draw_list& list)
     : triangles(list.vertices.size() / 3),
       commands(list.commands.size()),
@@ -41,9 +54,7 @@ list_scan::list_scan(const draw_list& list)
   for (std::size_t i = 0; i < list.commands.size(); ++i) {
     const draw_command& command = list.commands[i];
     layer_depth[i] = depth;
-    depth += command.type == draw_command::kind::begin_layer ? 1
-             : command.type == draw_command::kind::end_layer ? -1
-                                                             : 0;
+    depth += layers_opened_by(command);
 
     const pixel_box clip = whole_pixels(command.clip);
     for (int first = command.first; first + 3 <= command.first + command.count; first += 3) {
