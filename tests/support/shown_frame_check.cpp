@@ -56,8 +56,8 @@ void shown_frame_check::check_frame() {
                                   static_cast<int>(content.height * scale_)};
   next_.repaint([&](platform::draw_list& list) { host_.runtime().stage.paint(list, size); });
   platform::frame_damage damage = platform::damage_between(shown_, next_);
-  count(damage);
-  if (damage.none()) return;
+  // A frame whose only region is left out is drawn all the same, over the last.
+  if (!count(damage)) return;
 
   platform::sdl_renderer& renderer = window_.renderer();
   const platform::pixel_size output = renderer.output_size();
@@ -148,7 +148,9 @@ void shown_frame_check::compare(const platform::bitmap& shown, const platform::b
     if (same_colour(&shown.bytes[i], &wanted.bytes[i])) continue;
     const int pixel = static_cast<int>(i / 4);
     if (found.pixels++ == 0) {
-      found.at = {static_cast<float>(pixel % shown.size.width), static_cast<float>(pixel / shown.size.width)};
+      const int x = pixel % shown.size.width;
+      const int y = pixel / shown.size.width;
+      found.at = {static_cast<float>(x), static_cast<float>(y)};
     }
   }
   if (found.pixels > 0) faults_.push_back(std::move(found));

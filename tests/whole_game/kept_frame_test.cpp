@@ -64,7 +64,8 @@ TEST(a_kept_frame, that_misses_a_changed_region_is_caught) {
   check.drop_a_region = true;
   rig->wait(std::chrono::seconds{1});
   EXPECT_FALSE(check.drop_a_region);
-  EXPECT_FALSE(check.faults().empty());
+  ASSERT_FALSE(check.faults().empty());
+  EXPECT_EQ(check.faults().front().frame, check.dropped_in) << "in the frame that missed it";
 }
 
 }  // namespace

@@ -154,6 +154,20 @@ TEST_P(shown_frame, that_misses_a_changed_region_is_caught) {
   const auto& caught = check.faults().front();
   fmt::print("Caught in frame {}: {} pixels differ, the first at {}, {}\n", caught.frame, caught.pixels,
              caught.at.x, caught.at.y);
+  EXPECT_EQ(caught.frame, check.dropped_in) << "in the frame that missed it";
+
+  // A frame of one region that is left out is still drawn and shown, over the last.
+  const std::size_t faults = check.faults().size();
+  check.drop_a_region = true;
+  check.of_regions = 1;
+  rig.player().start_level(1);
+  rig.player().wait_for_turn();
+  EXPECT_FALSE(check.drop_a_region);
+  ASSERT_GT(check.faults().size(), faults);
+  const auto& missed = check.faults()[faults];
+  fmt::print("Caught in frame {}: {} pixels differ, the first at {}, {}\n", missed.frame, missed.pixels,
+             missed.at.x, missed.at.y);
+  EXPECT_EQ(missed.frame, check.dropped_in) << "the frame that missed its only region";
 }
 
 INSTANTIATE_TEST_SUITE_P(ways, shown_frame,
